@@ -1,0 +1,88 @@
+// Maps the station's Windows-style paths onto one canonical folder tree under TALVORA_ROOT.
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace sondex {
+namespace {
+
+// Canonical spelling of every folder and file name the system uses under the root.
+constexpr std::string_view kNomesCanonicos[] = {
+    "Conf",           "LOG",           "TraviaSondex", "SondexWeb",       "PDV",
+    "Interface",      "instala",       "Services",     "traviaSondexWeb", "veeder.ini",
+    "PDVService.ini", "SondexWeb.ini", "criabanco.sh", "EZClient.so"};
+
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string Canonico(std::string_view nome) {
+  for (auto c : kNomesCanonicos) {
+    if (IguaisSemCaixa(c, nome)) {
+      return std::string(c);
+    }
+  }
+  return std::string(nome);
+}
+
+std::filesystem::path DoAmbiente(const char* variavel, const char* padrao) {
+  const char* valor = std::getenv(variavel);
+  return std::filesystem::path(valor != nullptr && *valor != '\0' ? valor : padrao);
+}
+
+} // namespace
+
+std::filesystem::path RaizTalvora() {
+  return DoAmbiente("TALVORA_ROOT", "/opt/talvora");
+}
+
+std::filesystem::path RaizUnidade() {
+  return DoAmbiente("TALVORA_DRIVE_ROOT", "/");
+}
+
+std::filesystem::path CaminhoTalvora(std::string_view caminho) {
+  std::vector<std::string> partes;
+  std::string atual;
+  for (char c : caminho) {
+    if (c == '\\' || c == '/') {
+      if (!atual.empty()) {
+        partes.push_back(atual);
+      }
+      atual.clear();
+    } else {
+      atual += c;
+    }
+  }
+  if (!atual.empty()) {
+    partes.push_back(atual);
+  }
+  std::size_t inicio = 0;
+  // Drop a drive letter, then the "Talvora" folder that the root stands for.
+  if (inicio < partes.size() && partes[inicio].size() == 2 && partes[inicio][1] == ':') {
+    ++inicio;
+  }
+  if (inicio < partes.size() && IguaisSemCaixa(partes[inicio], "Talvora")) {
+    ++inicio;
+  }
+  std::filesystem::path resultado = RaizTalvora();
+  for (std::size_t i = inicio; i < partes.size(); ++i) {
+    resultado /= Canonico(partes[i]);
+  }
+  return resultado;
+}
+
+std::filesystem::path ArquivoConfiguracaoVeeder() {
+  return CaminhoTalvora("Conf/veeder.ini");
+}
+
+std::filesystem::path PastaConf() {
+  return CaminhoTalvora("Conf");
+}
+
+} // namespace sondex

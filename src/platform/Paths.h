@@ -1,0 +1,24 @@
+// Maps the station's Windows-style paths onto one canonical folder tree under TALVORA_ROOT.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace sondex {
+
+// Root of the station tree: env TALVORA_ROOT, default /opt/talvora.
+std::filesystem::path RaizTalvora();
+
+// Root of the "drive" some vendor paths live on: env TALVORA_DRIVE_ROOT, default /.
+std::filesystem::path RaizUnidade();
+
+// Maps a station path in any spelling ("C:\TALVORA\LOG\PDV\", "c:/talvora/conf/Veeder.ini",
+// "Conf\veeder.ini") onto <root>/<canonical relative path>. Known folder and file names get
+// their canonical spelling; other components are kept as written.
+std::filesystem::path CaminhoTalvora(std::string_view caminho);
+
+// Frequently used places.
+std::filesystem::path ArquivoConfiguracaoVeeder(); // Conf/veeder.ini
+std::filesystem::path PastaConf();                 // Conf
+
+} // namespace sondex

@@ -1,0 +1,224 @@
+// The diagnostic and system logs, the process restart routines and the small text helpers the
+// engine shares.
+#include "service/Global.h"
+
+#include "platform/Clock.h"
+#include "platform/Exception.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Processes.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+
+namespace sondex {
+namespace {
+
+std::atomic<bool> logAtivo{false};
+
+// Serialises the writers of this process; each line is also one append call.
+std::mutex mutexLog;
+
+std::filesystem::path PastaDoDia(std::filesystem::path base, const TDateParts& p) {
+  base /= fmt::format("{:04d}", p.Year);
+  base /= fmt::format("{:02d}", p.Month);
+  base /= fmt::format("{:02d}", p.Day);
+  return base;
+}
+
+std::string SufixoHora(const TDateParts& p) {
+  return fmt::format("{}{}{}{}", p.Year, p.Month, p.Day, p.Hour);
+}
+
+// Appends one line, creating the folder only when the file cannot be opened in it.
+void Acrescentar(const std::filesystem::path& arquivo, const std::string& linha) {
+  std::lock_guard lock(mutexLog);
+  try {
+    AcrescentarArquivo(arquivo, linha);
+  } catch (const EInOutError&) {
+    std::error_code erro;
+    if (std::filesystem::is_directory(arquivo.parent_path(), erro)) {
+      throw;
+    }
+    CriarPastas(arquivo.parent_path());
+    AcrescentarArquivo(arquivo, linha);
+  }
+}
+
+// Accented letters and their plain forms, by position.
+constexpr std::string_view kAcentuadas[] = {"à", "â", "ê", "ô", "û", "ã", "õ", "á", "é", "í", "ó",
+                                            "ú", "ç", "ü", "ñ", "ý", "À", "Â", "Ê", "Ô", "Û", "Ã",
+                                            "Õ", "Á", "É", "Í", "Ó", "Ú", "Ç", "Ü", "Ñ", "Ý"};
+constexpr std::string_view kSimples = "aaeouaoaeioucunyAAEOUAOAEIOUCUNY";
+
+} // namespace
+
+void DefinirLogAtivo(bool ativo) {
+  logAtivo.store(ativo);
+}
+
+bool LogAtivo() {
+  return logAtivo.load();
+}
+
+std::string LinhaDeLog(TDateTime quando, std::string_view mensagem) {
+  const TDateParts p = quando.Decode();
+  return fmt::format("{}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}.{:03d} {}\r\n", p.Year, p.Month, p.Day,
+                     p.Hour, p.Minute, p.Second, p.MilliSecond, mensagem);
+}
+
+std::filesystem::path ArquivoLogDiagnostico(TDateTime quando) {
+  const TDateParts p = quando.Decode();
+  return PastaDoDia(CaminhoTalvora("C:\\TALVORA\\LOG\\TraviaSondex\\"), p) /
+         ("TraviaSondex" + SufixoHora(p) + ".txt");
+}
+
+std::filesystem::path ArquivoLogSistemaDe(std::string_view executavel, TDateTime quando) {
+  const TDateParts p = quando.Decode();
+  const std::string nome(executavel);
+  return PastaDoDia(CaminhoTalvora("C:\\Talvora\\LOG\\" + nome + "\\"), p) /
+         (nome + "_" + SufixoHora(p) + ".txt");
+}
+
+std::filesystem::path ArquivoLogSistema() {
+  return ArquivoLogSistemaDe(kNomeProcessoSondex, Now());
+}
+
+void GravarLog(std::string_view mensagem) {
+  if (!LogAtivo()) {
+    return;
+  }
+  const TDateTime agora = Now();
+  Acrescentar(ArquivoLogDiagnostico(agora), LinhaDeLog(agora, mensagem));
+}
+
+std::string DobrarAcentos(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    bool dobrou = false;
+    if (static_cast<unsigned char>(texto[i]) >= 0x80) {
+      for (std::size_t k = 0; k < std::size(kAcentuadas); ++k) {
+        if (texto.substr(i, kAcentuadas[k].size()) == kAcentuadas[k]) {
+          r += kSimples[k];
+          i += kAcentuadas[k].size();
+          dobrou = true;
+          break;
+        }
+      }
+    }
+    if (!dobrou) {
+      r += texto[i++];
+    }
+  }
+  return r;
+}
+
+void GravarLogSistema(std::string_view mensagem) {
+  if (mensagem.find_first_not_of(' ') == std::string_view::npos) {
+    return;
+  }
+  try {
+    const TDateTime agora = Now();
+    Acrescentar(ArquivoLogSistemaDe(NomeExecutavel(), agora),
+                LinhaDeLog(agora, DobrarAcentos(mensagem)));
+  } catch (...) {
+    // The system log never reports a failure.
+  }
+}
+
+void GravarErroSistema(std::string_view mensagem) {
+  GravarLogSistema("ERRO->" + std::string(mensagem));
+}
+
+void ReiniciaProcesso() {
+  GravarLog("Reinicia Processo!");
+  TerminarProcessosPorNome(std::string(kNomeProcessoSondex),
+                           [](const std::string& erro) { GravarLog(erro); });
+}
+
+void ReiniciaProcessoSistema(std::string_view nomeExecutavel) {
+  GravarLogSistema("Reinicia Processo!");
+  std::string nome = nomeExecutavel.empty()
+                         ? NomeArquivoExecutavel()
+                         : std::filesystem::path(nomeExecutavel).filename().string();
+  TerminarProcessosPorNome(nome, [](const std::string&) {});
+}
+
+std::vector<std::string> SepararTexto(char separador, std::string_view texto) {
+  std::vector<std::string> itens;
+  const auto branco = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 1 && u <= ' ';
+  };
+  std::size_t p = 0;
+  const std::size_t n = texto.size();
+  while (p < n && branco(texto[p])) {
+    ++p;
+  }
+  while (p < n && texto[p] != '\0') {
+    std::string item;
+    if (texto[p] == '"') {
+      // Quoted part: taken whole, a doubled quote stands for one.
+      ++p;
+      while (p < n) {
+        if (texto[p] == '"') {
+          if (p + 1 < n && texto[p + 1] == '"') {
+            item += '"';
+            p += 2;
+            continue;
+          }
+          ++p;
+          break;
+        }
+        item += texto[p++];
+      }
+    } else {
+      const std::size_t inicio = p;
+      while (p<n&& static_cast<unsigned char>(texto[p])> ' ' && texto[p] != separador) {
+        ++p;
+      }
+      item.assign(texto.substr(inicio, p - inicio));
+    }
+    itens.push_back(std::move(item));
+    while (p < n && branco(texto[p])) {
+      ++p;
+    }
+    if (p < n && texto[p] == separador) {
+      if (p + 1 >= n || texto[p + 1] == '\0') {
+        itens.emplace_back();
+      }
+      do {
+        ++p;
+      } while (p < n && branco(texto[p]));
+    }
+  }
+  return itens;
+}
+
+std::string CompletarZeros(std::string_view texto, std::size_t largura) {
+  std::size_t inicio = 0;
+  std::size_t fim = texto.size();
+  while (inicio < fim && static_cast<unsigned char>(texto[inicio]) <= ' ') {
+    ++inicio;
+  }
+  while (fim > inicio && static_cast<unsigned char>(texto[fim - 1]) <= ' ') {
+    --fim;
+  }
+  std::string r(texto.substr(inicio, fim - inicio));
+  if (r.size() < largura) {
+    r.insert(0, largura - r.size(), '0');
+  }
+  return r;
+}
+
+std::string NomeExecutavel() {
+  const std::string nome = NomeArquivoExecutavel();
+  return nome.substr(0, nome.find('.'));
+}
+
+} // namespace sondex

@@ -1,0 +1,62 @@
+// The diagnostic and system logs, the process restart routines and the small text helpers the
+// engine shares.
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sondex {
+
+// The diagnostic log switch: off until a reading thread sets it.
+void DefinirLogAtivo(bool ativo);
+bool LogAtivo();
+
+// Appends "yyyy-mm-dd hh:nn:ss.zzz message" + CR LF to the hour's diagnostic log when the switch is
+// on. Throws EInOutError when the folder or the file cannot be written.
+void GravarLog(std::string_view mensagem);
+
+// Appends the message, accents folded, to the hour's system log of the running executable.
+// Blank messages are skipped; never fails.
+void GravarLogSistema(std::string_view mensagem);
+
+// GravarLogSistema("ERRO->" + message).
+void GravarErroSistema(std::string_view mensagem);
+
+// Logs "Reinicia Processo!" to the diagnostic log and ends every process named "SondexWeb",
+// this one included. Failures to end one process are logged and the walk goes on.
+void ReiniciaProcesso();
+
+// The same for the given executable name (or the running one), logging to the system log and
+// swallowing every failure.
+void ReiniciaProcessoSistema(std::string_view nomeExecutavel = {});
+
+// Splits text as the platform's non-strict delimited text: blanks and control characters
+// separate too, a double-quoted part is taken whole, a trailing separator gives an empty item.
+std::vector<std::string> SepararTexto(char separador, std::string_view texto);
+
+// Trims blanks, then prefixes "0" until the width is reached.
+std::string CompletarZeros(std::string_view texto, std::size_t largura);
+
+// The running executable's file name up to its first ".".
+std::string NomeExecutavel();
+
+// The current hour's system log file of the executable "SondexWeb".
+std::filesystem::path ArquivoLogSistema();
+
+// Folds the accented letters of the system log to plain letters.
+std::string DobrarAcentos(std::string_view texto);
+
+// Names of the log files for a given instant (used by the writers and by tests).
+std::filesystem::path ArquivoLogDiagnostico(TDateTime quando);
+std::filesystem::path ArquivoLogSistemaDe(std::string_view executavel, TDateTime quando);
+// "yyyy-mm-dd hh:nn:ss.zzz message" + CR LF.
+std::string LinhaDeLog(TDateTime quando, std::string_view mensagem);
+
+// The executable name the restart routine ends (the product's own).
+inline constexpr std::string_view kNomeProcessoSondex = "SondexWeb";
+
+} // namespace sondex

@@ -1,0 +1,137 @@
+// Regional date and time formatting and parsing, and the OLE date arithmetic.
+#include "platform/DateTime.h"
+
+#include "platform/Exception.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace sondex {
+namespace {
+
+using testing::Momento;
+
+TEST(TDateTime, OleDayNumbersMatchThePlatform) {
+  EXPECT_DOUBLE_EQ(TDateTime::EncodeDate(1899, 12, 30).Value(), 0.0);
+  EXPECT_DOUBLE_EQ(TDateTime::EncodeDate(1900, 1, 1).Value(), 2.0);
+  EXPECT_DOUBLE_EQ(TDateTime::EncodeDate(2025, 3, 7).Value(), 45723.0);
+  EXPECT_DOUBLE_EQ(Momento(1899, 12, 30, 12).Value(), 0.5);
+  EXPECT_DOUBLE_EQ(Momento(1899, 12, 29, 6).Value(), -1.25);
+}
+
+TEST(TDateTime, DecodeRoundTripsEveryMillisecondField) {
+  const TDateParts p = Momento(2024, 2, 29, 23, 59, 59, 999).Decode();
+  EXPECT_EQ(p.Year, 2024);
+  EXPECT_EQ(p.Month, 2);
+  EXPECT_EQ(p.Day, 29);
+  EXPECT_EQ(p.Hour, 23);
+  EXPECT_EQ(p.Minute, 59);
+  EXPECT_EQ(p.Second, 59);
+  EXPECT_EQ(p.MilliSecond, 999);
+}
+
+TEST(TDateTime, IncrementsCrossMidnightAndMonths) {
+  EXPECT_EQ(Momento(2025, 2, 28, 23, 59, 30).IncSecond(45), Momento(2025, 3, 1, 0, 0, 15));
+  EXPECT_EQ(Momento(2025, 1, 1, 0, 0, 30).IncSecond(-60), Momento(2024, 12, 31, 23, 59, 30));
+  EXPECT_EQ(SecondsBetween(Momento(2025, 3, 7, 10), Momento(2025, 3, 7, 9, 58, 59, 500)), 60);
+}
+
+TEST(TDateTime, RejectsImpossibleDates) {
+  EXPECT_THROW(TDateTime::EncodeDate(2025, 2, 29), EConvertError);
+  EXPECT_THROW(TDateTime::EncodeTime(24, 0, 0, 0), EConvertError);
+}
+
+TEST(FormatDateTime, Patterns) {
+  const TDateTime t = Momento(2025, 3, 7, 9, 5, 3, 42);
+  struct Caso {
+    const char* formato;
+    const char* esperado;
+  } casos[] = {
+      {"dd/mm/yyyy", "07/03/2025"},
+      {"hh:nn:ss", "09:05:03"},
+      {"YYYY-MM-DD hh:nn:ss", "2025-03-07 09:05:03"},
+      {"YYYYMMDD_hhnnsszzz", "20250307_090503042"},
+      {"d/m/yy h:n:s.z", "7/3/25 9:5:3.42"},
+      {"hh:mm", "09:05"},
+      {"'dia' dd", "dia 07"},
+      {"c", "07/03/2025 09:05:03"},
+      {"ddddd tt", "07/03/2025 09:05:03"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(FormatDateTime(c.formato, t), c.esperado) << c.formato;
+  }
+  EXPECT_EQ(FormatDateTime("c", TDateTime::EncodeDate(2025, 3, 7)), "07/03/2025");
+}
+
+TEST(RegionalText, RoundTripsInTheBrazilianFormats) {
+  const TDateTime t = Momento(2025, 12, 31, 23, 59, 58);
+  EXPECT_EQ(DateToStr(t), "31/12/2025");
+  EXPECT_EQ(TimeToStr(t), "23:59:58");
+  EXPECT_EQ(DateTimeToStr(t), "31/12/2025 23:59:58");
+  EXPECT_EQ(StrToDateTime(DateTimeToStr(t)), t);
+  EXPECT_EQ(StrToDate(DateToStr(t)), t.DatePart());
+  EXPECT_EQ(StrToTime(TimeToStr(t)), t.TimePart());
+}
+
+TEST(RegionalText, ParsesTheFormsTheStationUses) {
+  struct Caso {
+    const char* texto;
+    TDateTime esperado;
+  } casos[] = {
+      {"07/03/2025", Momento(2025, 3, 7)},
+      {" 7/3/2025 ", Momento(2025, 3, 7)},
+      {"07/03/25 14:30:00", Momento(2025, 3, 7, 14, 30)},
+      {"01/01/1988", Momento(1988, 1, 1)},
+      {"07/03/2025 8:00", Momento(2025, 3, 7, 8)},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(StrToDateTime(c.texto), c.esperado) << c.texto;
+  }
+  EXPECT_EQ(StrToTime("08:00"), TDateTime::EncodeTime(8, 0, 0, 0));
+  EXPECT_EQ(StrToTime("00:00:01"), TDateTime::EncodeTime(0, 0, 1, 0));
+  EXPECT_EQ(StrToTime("2:15 PM"), TDateTime::EncodeTime(14, 15, 0, 0));
+}
+
+TEST(RegionalText, MalformedTextRaisesConversionErrors) {
+  struct Caso {
+    const char* texto;
+    const char* mensagem;
+  } datas[] = {{"31/02/2025", "'31/02/2025' is not a valid date"},
+               {"2025-03-07", "'2025-03-07' is not a valid date"},
+               {"", "'' is not a valid date"},
+               {"07/03/2025x", "'07/03/2025x' is not a valid date"}};
+  for (const auto& c : datas) {
+    try {
+      StrToDate(c.texto);
+      ADD_FAILURE() << c.texto;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), c.mensagem);
+      EXPECT_EQ(e.ClassName(), "EConvertError");
+    }
+  }
+  for (const char* hora : {"8h00", "25:00", "12:60", "12", "ab:cd", "12:00:00:00"}) {
+    EXPECT_THROW(StrToTime(hora), EConvertError) << hora;
+  }
+  EXPECT_THROW(StrToDateTime("07/03/2025 x"), EConvertError);
+}
+
+TEST(RegionalText, FollowsTheProcessSettings) {
+  TFormatSettings eua;
+  eua.ShortDateFormat = "mm/dd/yyyy";
+  EXPECT_EQ(DateToStr(Momento(2025, 3, 7), eua), "03/07/2025");
+  EXPECT_EQ(StrToDate("03/07/2025", eua), Momento(2025, 3, 7));
+  eua.DateSeparator = '-';
+  EXPECT_EQ(DateToStr(Momento(2025, 3, 7), eua), "03-07-2025");
+}
+
+TEST(Iso8601, ReadsOffsetsAndWritesTheLocalOffset) {
+  const TDateTime local = ISO8601ToDate("2025-03-07T09:05:03.042");
+  EXPECT_EQ(local, Momento(2025, 3, 7, 9, 5, 3, 42));
+  const std::string texto = DateToISO8601(local);
+  EXPECT_EQ(texto.substr(0, 23), "2025-03-07T09:05:03.042");
+  EXPECT_EQ(ISO8601ToDate(texto), local);
+  EXPECT_THROW(ISO8601ToDate("07/03/2025"), EConvertError);
+}
+
+} // namespace
+} // namespace sondex
