@@ -1,0 +1,94 @@
+// TMainThread: the process main thread's task loop and the blocking hand-over of work to it.
+#include "service/MainThread.h"
+
+#include <exception>
+#include <future>
+
+namespace sondex {
+
+TMainThread& TMainThread::Instancia() {
+  static TMainThread instancia;
+  return instancia;
+}
+
+TMainThread::TMainThread() : principal_(std::this_thread::get_id()) {}
+
+void TMainThread::DefinirThreadPrincipal() {
+  std::lock_guard lock(mutex_);
+  principal_ = std::this_thread::get_id();
+}
+
+bool TMainThread::NaThreadPrincipal() const {
+  std::lock_guard lock(mutex_);
+  return principal_ == std::this_thread::get_id();
+}
+
+void TMainThread::Synchronize(const std::function<void()>& tarefa) {
+  if (NaThreadPrincipal()) {
+    tarefa();
+    return;
+  }
+  std::promise<void> concluida;
+  std::future<void> resultado = concluida.get_future();
+  Queue([&tarefa, &concluida] {
+    try {
+      tarefa();
+      concluida.set_value();
+    } catch (...) {
+      concluida.set_exception(std::current_exception());
+    }
+  });
+  resultado.get();
+}
+
+void TMainThread::Queue(std::function<void()> tarefa) {
+  {
+    std::lock_guard lock(mutex_);
+    fila_.push_back(std::move(tarefa));
+  }
+  cond_.notify_all();
+}
+
+void TMainThread::ExecutarLaco() {
+  for (;;) {
+    std::function<void()> tarefa;
+    {
+      std::unique_lock lock(mutex_);
+      cond_.wait(lock, [this] { return terminar_ || !fila_.empty(); });
+      if (terminar_) {
+        terminar_ = false;
+        return;
+      }
+      tarefa = std::move(fila_.front());
+      fila_.pop_front();
+    }
+    tarefa();
+  }
+}
+
+int TMainThread::ProcessarPendentes() {
+  int executadas = 0;
+  for (;;) {
+    std::function<void()> tarefa;
+    {
+      std::lock_guard lock(mutex_);
+      if (fila_.empty()) {
+        return executadas;
+      }
+      tarefa = std::move(fila_.front());
+      fila_.pop_front();
+    }
+    tarefa();
+    ++executadas;
+  }
+}
+
+void TMainThread::Terminar() {
+  {
+    std::lock_guard lock(mutex_);
+    terminar_ = true;
+  }
+  cond_.notify_all();
+}
+
+} // namespace sondex
