@@ -283,7 +283,9 @@ void TIniFile::WriteString(std::string_view secao, std::string_view chave, std::
   const std::string linhaNova = std::string(chave) + "=" + SemQuebras(valor);
   const auto faixa = Secao(doc, secao);
   if (!faixa) {
-    doc.linhas.push_back(Analisar("[" + std::string(secao) + "]"));
+    std::string cabecalho(1, '[');
+    cabecalho.append(secao).push_back(']');
+    doc.linhas.push_back(Analisar(std::move(cabecalho)));
     doc.linhas.push_back(Analisar(linhaNova));
     doc.terminaComQuebra = true;
     Salvar(arquivo_, doc);

@@ -23,9 +23,20 @@ TDateTime LocalDe(std::time_t segundos, int milissegundos) {
 
 TDateTime AgoraSistema() {
   const auto agora = std::chrono::system_clock::now();
-  const auto ms =
+  const std::int64_t ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(agora.time_since_epoch()).count();
-  return LocalDe(static_cast<std::time_t>(ms / 1000), static_cast<int>(ms % 1000));
+  // The offset from UTC only changes on a minute boundary: ask the time-zone rules once a minute.
+  static thread_local std::int64_t minutoCache = -1;
+  static thread_local std::int64_t deslocamentoMs = 0;
+  const std::int64_t minuto = ms / 60000;
+  if (minuto != minutoCache) {
+    const auto segundos = static_cast<std::time_t>(ms / 1000);
+    std::tm partes{};
+    localtime_r(&segundos, &partes);
+    deslocamentoMs = static_cast<std::int64_t>(partes.tm_gmtoff) * 1000;
+    minutoCache = minuto;
+  }
+  return TDateTime::FromTotalMilliSeconds(ms + deslocamentoMs + kUnixEpochOle * 86400000LL);
 }
 
 int DeslocamentoUtcMinutos(TDateTime local) {

@@ -65,7 +65,10 @@ bool LogAtivo() {
 }
 
 std::string LinhaDeLog(TDateTime quando, std::string_view mensagem) {
-  const TDateParts p = quando.Decode();
+  return LinhaDeLog(quando.Decode(), mensagem);
+}
+
+std::string LinhaDeLog(const TDateParts& p, std::string_view mensagem) {
   return fmt::format("{}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}.{:03d} {}\r\n", p.Year, p.Month, p.Day,
                      p.Hour, p.Minute, p.Second, p.MilliSecond, mensagem);
 }
@@ -92,7 +95,23 @@ void GravarLog(std::string_view mensagem) {
     return;
   }
   const TDateTime agora = Now();
-  Acrescentar(ArquivoLogDiagnostico(agora), LinhaDeLog(agora, mensagem));
+  const TDateParts p = agora.Decode();
+  // The file name changes once an hour: keep the last one instead of rebuilding it per line.
+  struct Ultimo {
+    std::filesystem::path raiz;
+    int hora = -1;
+    int dia = 0;
+    int mes = 0;
+    int ano = 0;
+    std::filesystem::path arquivo;
+  };
+  static thread_local Ultimo ultimo;
+  std::filesystem::path raiz = RaizTalvora();
+  if (p.Hour != ultimo.hora || p.Day != ultimo.dia || p.Month != ultimo.mes ||
+      p.Year != ultimo.ano || raiz != ultimo.raiz) {
+    ultimo = Ultimo{std::move(raiz), p.Hour, p.Day, p.Month, p.Year, ArquivoLogDiagnostico(agora)};
+  }
+  Acrescentar(ultimo.arquivo, LinhaDeLog(p, mensagem));
 }
 
 std::string DobrarAcentos(std::string_view texto) {

@@ -55,6 +55,7 @@ std::filesystem::path ArquivoLogDiagnostico(TDateTime quando);
 std::filesystem::path ArquivoLogSistemaDe(std::string_view executavel, TDateTime quando);
 // "yyyy-mm-dd hh:nn:ss.zzz message" + CR LF.
 std::string LinhaDeLog(TDateTime quando, std::string_view mensagem);
+std::string LinhaDeLog(const TDateParts& quando, std::string_view mensagem);
 
 // The executable name the restart routine ends (the product's own).
 inline constexpr std::string_view kNomeProcessoSondex = "SondexWeb";
