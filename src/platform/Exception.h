@@ -35,6 +35,15 @@ SONDEX_EXCEPTION(EDatabaseError, Exception);
 SONDEX_EXCEPTION(EJSONException, Exception);
 SONDEX_EXCEPTION(EOSError, Exception);
 
+// The class name a log line shows for any error: the family's own, or "Exception" for errors
+// raised by libraries outside the family.
+inline std::string NomeClasse(const std::exception& erro) {
+  if (const auto* e = dynamic_cast<const Exception*>(&erro)) {
+    return e->ClassName();
+  }
+  return "Exception";
+}
+
 // Thrown by the restart routines when a test has asked to observe restarts instead of
 // ending processes. It is deliberately outside the family so no handler of the system
 // swallows it.
