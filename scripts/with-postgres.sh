@@ -5,5 +5,6 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 pasta="$(mktemp -d "${TMPDIR:-/tmp}/sondex-pg-XXXXXX")"
 trap '"$raiz/scripts/throwaway-postgres.sh" stop "$pasta"' EXIT
+trap 'exit 130' INT TERM
 eval "$("$raiz/scripts/throwaway-postgres.sh" start "$pasta")"
 "$@"

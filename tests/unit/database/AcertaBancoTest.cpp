@@ -179,6 +179,19 @@ TEST_F(AcertaBancoTest, RepairErrorsReachTheCaller) {
   EXPECT_THROW(UtilsDB::AcertaBanco(Banco()), EDatabaseError);
 }
 
+TEST_F(AcertaBancoTest, ReRunningARecordedStatementUpdatesItsRow) {
+  CriarRegistro();
+  TSistemaScriptBusiness runner(Banco(), {});
+  EXPECT_TRUE(runner.ExecutarScript(3, "select 1", false));
+  EXPECT_FALSE(runner.ExecutarScript(3, "select * from nada where x = 'a'", true));
+  EXPECT_EQ(Valor("select scr_ds_script || '|' || scr_cd_execucoes || '|' || scr_ds_falha || '|' "
+                  "|| (scr_ts_atualizacao is not null) || (scr_ts_execucao is not null) || "
+                  "(scr_ts_falha is not null) || scr_bl_origem_pdv from sistema_script"),
+            "select * from nada where x = 'a'|2|ERROR:  relation \"nada\" does not "
+            "exist|truetruetruetrue");
+  EXPECT_EQ(Valor("select count(*) from sistema_script_historico where sch_cd_id = 3"), "2");
+}
+
 TEST_F(AcertaBancoTest, DebugTestScriptReplacesTheRegistryList) {
   TSistemaScriptBusiness runner(Banco(), {"select 'original'"});
   const auto arquivo = Raiz() / "TESTE_SCRIPT.txt";
