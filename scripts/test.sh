@@ -13,7 +13,8 @@ run_suite() {
   shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j2
-  ctest --test-dir "$dir" -j2 --output-on-failure --timeout 600
+  # The database tests need a server: a throwaway one lives exactly as long as this ctest run.
+  scripts/with-postgres.sh ctest --test-dir "$dir" -j2 --output-on-failure --timeout 600
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,0 +1,56 @@
+// Test fixture with a fresh database on the throwaway PostgreSQL server.
+#include "support/PostgresTeste.h"
+
+#include "database/UtilsDB.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "service/Aplicacao.h"
+#include "service/Global.h"
+#include "service/SistemaGerenciamento.h"
+
+#include <cstdlib>
+
+namespace sondex::testing {
+
+void BancoTest::SetUp() {
+  StationTest::SetUp();
+  servidor_ = ServidorDoAmbiente();
+  if (!servidor_) {
+    const char* ci = std::getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true") {
+      FAIL() << "no PostgreSQL server: run the suite through scripts/with-postgres.sh";
+    }
+    GTEST_SKIP() << "no PostgreSQL server (SONDEX_PG_HOST/SONDEX_PG_PORT not set; "
+                    "see scripts/throwaway-postgres.sh)";
+  }
+  nomeBanco_ = CriarBanco(*servidor_, ComEstacao());
+  EscreverConfiguracao(servidor_->Porta, nomeBanco_);
+  conexao_ = UtilsDB::getConexao(false);
+  ASSERT_TRUE(conexao_ && conexao_->Conectado());
+}
+
+void BancoTest::TearDown() {
+  LiberarSistemaGerenciamento();
+  LiberarAplicacao();
+  conexao_.reset();
+  if (servidor_ && !nomeBanco_.empty()) {
+    RemoverBanco(*servidor_, nomeBanco_);
+  }
+  StationTest::TearDown();
+}
+
+void BancoTest::EscreverConfiguracao(const std::string& porta, const std::string& base) {
+  Escrever(CaminhoTalvora("C:\\Talvora\\Conf\\PDVService.ini"),
+           "[BANCO DE DADOS]\r\nIP=" + (servidor_ ? servidor_->Host : std::string("127.0.0.1")) +
+               "\r\nPORTA=" + porta + "\r\nNOME_BASE=" + base + "\r\n");
+}
+
+std::string BancoTest::Valor(const std::string& sql) {
+  return conexao_->Consultar(sql).Valor(0, 0).value_or("");
+}
+
+std::string BancoTest::LogSistema() const {
+  return Ler(ArquivoLogSistemaDe(NomeExecutavel(), Now()));
+}
+
+} // namespace sondex::testing
