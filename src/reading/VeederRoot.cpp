@@ -47,7 +47,8 @@ std::string EcoVeeder(std::string_view texto) {
   return std::string(texto.substr(i == std::string_view::npos ? 0 : i, 6));
 }
 
-std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_view comando) {
+std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_view comando,
+                              std::size_t maximo) {
   porta.LimparBuffers();
   if (!porta.Conectado()) {
     FalhaDaPorta("Porta serial não pode ser inicializada !");
@@ -60,7 +61,7 @@ std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_v
   Sleep(TempoEspera(ini));
   std::string resposta;
   try {
-    resposta = porta.Receber(kTamanhoRespostaInventario);
+    resposta = porta.Receber(maximo);
   } catch (const Exception&) {
     FalhaDaPorta("[Erro ao ler a porta");
   }

@@ -27,7 +27,9 @@ std::string EcoVeeder(std::string_view texto);
 // the last reply text. A closed port ("Porta serial não pode ser inicializada !"), a failed write
 // ("[Erro ao escrever na porta serial]" + command) or a failed read ("[Erro ao ler a porta") is
 // logged and restarts the process; should the restart return, the error is raised (EInOutError).
-std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_view comando);
+// maximo may be raised for a reply known to be longer (the delivery report).
+std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_view comando,
+                              std::size_t maximo = kTamanhoRespostaInventario);
 
 // Exchange over the socket: sends the command, sleeps "TEMPO" ms and receives what has arrived.
 // A reply holding "i201" is returned from its first "i201"; any other has every SOH and ETX

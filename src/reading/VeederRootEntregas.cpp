@@ -65,7 +65,9 @@ bool TEntregasVeeder::Proxima(TEntregaVeeder& entrega) {
   }
   const int campos = HexadecimalDeDoisDigitos(texto.substr(20, 2));
   const std::size_t tamanho = kInicioCampos + kTamanhoCampo * static_cast<std::size_t>(campos);
-  if (campos < 5 || texto.size() < tamanho) {
+  // The walk needs the record up to its ending volume; a reply read with a size limit may cut
+  // the fields after it, which are not used.
+  if (campos < 5 || texto.size() < kInicioVolumeFim + kTamanhoCampo) {
     restante_.clear();
     return false;
   }

@@ -29,8 +29,9 @@ public:
   const std::string& EcoLido() const { return ecoLido_; }
   bool EcoConfere() const { return ecoEnviado_ == ecoLido_; }
 
-  // The next record; false when the report has no more. A record cut short, or with fewer than
-  // the five data fields that hold the ending volume, ends the walk. Throws EConvertError for a
+  // The next record; false when the report has no more. A record cut before the end of its
+  // ending volume (data field 5), or declaring fewer than five data fields, ends the walk; a
+  // record cut after it (a serial read of 89 characters) still counts. Throws EConvertError for a
   // field count that is not hexadecimal or a start or end that is not a valid date and time.
   bool Proxima(TEntregaVeeder& entrega);
 

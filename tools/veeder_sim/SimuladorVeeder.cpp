@@ -57,6 +57,7 @@ struct SimuladorVeeder::Estado {
   mutable std::mutex mutex;
   ConfiguracaoConsole config;
   std::vector<std::string> comandos;
+  std::vector<std::weak_ptr<asio::ip::tcp::socket>> conexoes;
 
   // One byte stream (a TCP connection or the pseudo-terminal's master side).
   template <typename Fluxo>
@@ -121,6 +122,7 @@ struct SimuladorVeeder::Estado {
       }
       asio::error_code ignorado;
       socket->set_option(asio::ip::tcp::no_delay(true), ignorado);
+      conexoes.push_back(socket);
       std::make_shared<Sessao<asio::ip::tcp::socket>>(*this, *socket, socket)->Ler();
       Aceitar();
     });
@@ -198,6 +200,12 @@ void SimuladorVeeder::Parar() {
   }
   asio::error_code ignorado;
   estado_->aceitador.close(ignorado);
+  for (const auto& conexao : estado_->conexoes) {
+    if (auto socket = conexao.lock()) {
+      socket->close(ignorado);
+    }
+  }
+  estado_->conexoes.clear();
   if (estado_->mestre) {
     estado_->mestre->close(ignorado);
   }

@@ -86,14 +86,26 @@ TEST_F(VeederRootEntregasTest, ATankWithoutDeliveriesAndAWrongEchoGiveNoRecords)
   }
 }
 
-TEST_F(VeederRootEntregasTest, ACutRecordEndsTheWalkAfterTheCompleteOnes) {
+TEST_F(VeederRootEntregasTest, ARecordCountsWhileItHoldsItsEndingVolume) {
   const std::string resposta = veeder_sim::ResponderComando(Console(), "i20201");
-  // Header 21 + one whole record (102) + part of the second.
-  for (const std::size_t corte : {1u + 21u + 102u + 60u, 1u + 21u + 102u + 10u}) {
-    TEntregasVeeder entregas("\x01i20201", resposta.substr(0, corte));
+  struct Caso {
+    std::size_t corte; // SOH + header 21 + records of 102
+    std::size_t entregas;
+  } casos[] = {
+      {89, 1},              // the serial read: the first record up to field 8
+      {1 + 21 + 62 + 2, 1}, // just the ending volume left (the walk drops 2 characters)
+      {1 + 21 + 62 + 1, 0}, // the ending volume cut
+      {1 + 21 + 102 + 62 + 2, 2},
+      {1 + 21 + 102 + 30, 1},
+  };
+  for (const auto& c : casos) {
+    TEntregasVeeder entregas("\x01i20201", resposta.substr(0, c.corte));
     const auto lidas = Todas(entregas);
-    ASSERT_EQ(lidas.size(), 1u) << corte;
-    EXPECT_EQ(lidas[0].VolumeFim, 5000);
+    ASSERT_EQ(lidas.size(), c.entregas) << c.corte;
+    if (!lidas.empty()) {
+      EXPECT_EQ(lidas[0].VolumeFim, 5000);
+      EXPECT_EQ(lidas[0].Fim, Momento(2025, 3, 6, 8, 30));
+    }
   }
 }
 
