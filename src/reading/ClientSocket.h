@@ -1,0 +1,52 @@
+// TClientSocket: the data module's blocking TCP client socket component and its event log lines.
+#pragma once
+
+#include "platform/TcpClient.h"
+#include "reading/Enlace.h"
+
+#include <string>
+#include <string_view>
+
+namespace sondex {
+
+// Design-time settings: port 10001, inactive. Activation connects at once; its events write
+// "Socket  Connecting", "Socket  Connect" and "Socket  Disconnect" to the diagnostic log.
+class TClientSocket final : public TEnlace {
+public:
+  std::string Address;
+  std::string Host;
+  int Port = 10001;
+  // A connection that neither succeeds nor fails within this time is given up as failed.
+  int ConnectTimeoutMs = 5000;
+  // Bounded read: how long a read waits for the first byte, and for each next one.
+  int ReadTimeoutMs = 100;
+  int ReadIntervalMs = 20;
+
+  ~TClientSocket() override;
+
+  bool Active() const { return cliente_.Conectado(); }
+  // true connects (Host when set, else Address; throws ESocketError when refused, unreachable or
+  // timed out); false disconnects. Setting the current state does nothing.
+  void SetActive(bool ativo);
+  void Open() { SetActive(true); }
+  void Close() noexcept;
+
+  // Sends the text byte for byte. Throws ESocketError.
+  void SendText(std::string_view texto);
+  // The text that has arrived (at most maximo bytes) within the bounded read time. A peer that
+  // closed the connection leaves the socket inactive ("Socket  Disconnect").
+  std::string ReceiveText(std::size_t maximo = kMaximoRecepcao);
+
+  bool Conectado() const override { return Active(); }
+  void Enviar(std::string_view bytes) override { SendText(bytes); }
+  std::string Receber(std::size_t maximo) override { return ReceiveText(maximo); }
+  void LimparBuffers() override;
+  void Fechar() override { Close(); }
+
+  static constexpr std::size_t kMaximoRecepcao = 64 * 1024;
+
+private:
+  TcpClient cliente_;
+};
+
+} // namespace sondex

@@ -1,0 +1,145 @@
+// A scripted link for reader tests: each request must be the next one of the script, and its
+// reply becomes readable; plus the reader of recorded gauge traces.
+#include "support/EnlaceRoteirizado.h"
+
+#include "platform/Exception.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace sondex::testing {
+
+std::string Desescapar(std::string_view texto) {
+  std::string bytes;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\\' && i + 1 < texto.size() && texto[i + 1] == '\\') {
+      bytes += '\\';
+      ++i;
+    } else if (texto[i] == '\\' && i + 3 < texto.size() && texto[i + 1] == 'x') {
+      bytes += static_cast<char>(std::stoi(std::string(texto.substr(i + 2, 2)), nullptr, 16));
+      i += 3;
+    } else {
+      bytes += texto[i];
+    }
+  }
+  return bytes;
+}
+
+std::string Escapar(std::string_view bytes) {
+  std::string texto;
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      texto += "\\\\";
+    } else if (u < 0x20 || u > 0x7E) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      texto += "\\x";
+      texto += kHex[u >> 4];
+      texto += kHex[u & 0xF];
+    } else {
+      texto += c;
+    }
+  }
+  return texto;
+}
+
+Roteiro LerRoteiro(const std::filesystem::path& arquivo) {
+  Roteiro roteiro;
+  std::ifstream entrada(arquivo);
+  EXPECT_TRUE(entrada.good()) << "trace not found: " << arquivo;
+  std::string linha;
+  while (std::getline(entrada, linha)) {
+    if (!linha.empty() && linha.back() == '\r') {
+      linha.pop_back();
+    }
+    if (linha.empty()) {
+      continue;
+    }
+    if (linha[0] == '#') {
+      const auto doisPontos = linha.find(':');
+      if (doisPontos != std::string::npos) {
+        std::string valor = linha.substr(doisPontos + 1);
+        valor.erase(0, std::min(valor.find_first_not_of(' '), valor.size()));
+        roteiro.Cabecalho[linha.substr(2, doisPontos - 2)] = valor;
+      }
+    } else if (linha.rfind("> ", 0) == 0) {
+      roteiro.Passos.push_back({Desescapar(linha.substr(2)), {}});
+    } else if (linha.rfind("< ", 0) == 0 && !roteiro.Passos.empty()) {
+      roteiro.Passos.back().Resposta += Desescapar(linha.substr(2));
+    } else {
+      ADD_FAILURE() << arquivo << ": malformed trace line: " << linha;
+    }
+  }
+  return roteiro;
+}
+
+void EnlaceRoteirizado::Enviar(std::string_view bytes) {
+  if (FalharEnvio) {
+    throw EInOutError("write failed");
+  }
+  enviados_.emplace_back(bytes);
+  if (proximo_ >= passos_.size()) {
+    ADD_FAILURE() << "unexpected request " << Escapar(bytes) << " after the script ended";
+    return;
+  }
+  const PassoRoteiro& passo = passos_[proximo_];
+  if (passo.Pedido != bytes) {
+    ADD_FAILURE() << "request " << Escapar(bytes) << " where the script has "
+                  << Escapar(passo.Pedido);
+    return;
+  }
+  ++proximo_;
+  pendente_ += passo.Resposta;
+}
+
+std::string EnlaceRoteirizado::Receber(std::size_t maximo) {
+  if (FalharLeitura) {
+    throw EInOutError("read failed");
+  }
+  std::string parte = pendente_.substr(0, maximo);
+  pendente_.erase(0, parte.size());
+  return parte;
+}
+
+void EnlaceRoteirizado::LimparBuffers() {
+  ++limpezas_;
+  pendente_.clear();
+}
+
+std::vector<std::string> MensagensDiagnostico() {
+  std::vector<std::filesystem::path> arquivos;
+  const auto pasta = CaminhoTalvora("C:\\TALVORA\\LOG\\TraviaSondex\\");
+  std::error_code erro;
+  for (auto it = std::filesystem::recursive_directory_iterator(pasta, erro);
+       !erro && it != std::filesystem::recursive_directory_iterator(); it.increment(erro)) {
+    if (it->is_regular_file()) {
+      arquivos.push_back(it->path());
+    }
+  }
+  std::sort(arquivos.begin(), arquivos.end());
+  std::vector<std::string> mensagens;
+  for (const auto& arquivo : arquivos) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::stringstream conteudo;
+    conteudo << entrada.rdbuf();
+    const std::string texto = conteudo.str();
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+      auto fim = texto.find("\r\n", inicio);
+      if (fim == std::string::npos) {
+        fim = texto.size();
+      }
+      // "yyyy-mm-dd hh:nn:ss.zzz " is 24 characters.
+      const std::string linha = texto.substr(inicio, fim - inicio);
+      mensagens.push_back(linha.size() >= 24 ? linha.substr(24) : linha);
+      inicio = fim + 2;
+    }
+  }
+  return mensagens;
+}
+
+} // namespace sondex::testing

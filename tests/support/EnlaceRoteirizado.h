@@ -1,0 +1,71 @@
+// A scripted link for reader tests: each request must be the next one of the script, and its
+// reply becomes readable; plus the reader of recorded gauge traces.
+#pragma once
+
+#include "reading/Enlace.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sondex::testing {
+
+struct PassoRoteiro {
+  std::string Pedido;
+  std::string Resposta;
+};
+
+// A trace: the header lines ("# Gauge: ...") by name, and the exchanges in order.
+struct Roteiro {
+  std::map<std::string, std::string> Cabecalho;
+  std::vector<PassoRoteiro> Passos;
+};
+
+// "\xNN" escapes (and "\\") to bytes.
+std::string Desescapar(std::string_view texto);
+// Bytes below 0x20, above 0x7E and "\" as escapes.
+std::string Escapar(std::string_view bytes);
+
+// Reads a trace file: "# Name: value" header lines, then ">" request and "<" reply lines (the
+// reply lines of one request are joined). Fails the test on a malformed line.
+Roteiro LerRoteiro(const std::filesystem::path& arquivo);
+
+// Replays the script. A request that is not the next expected one fails the test (and gets no
+// reply). Switches make the link closed or its writes and reads fail.
+class EnlaceRoteirizado final : public TEnlace {
+public:
+  explicit EnlaceRoteirizado(std::vector<PassoRoteiro> passos) : passos_(std::move(passos)) {}
+  EnlaceRoteirizado(std::initializer_list<PassoRoteiro> passos) : passos_(passos) {}
+
+  bool Aberto = true;
+  bool FalharEnvio = false;
+  bool FalharLeitura = false;
+
+  bool Conectado() const override { return Aberto; }
+  void Enviar(std::string_view bytes) override;
+  std::string Receber(std::size_t maximo) override;
+  void LimparBuffers() override;
+  void Fechar() override { Aberto = false; }
+
+  const std::vector<std::string>& Enviados() const { return enviados_; }
+  std::size_t Limpezas() const { return limpezas_; }
+  // Every scripted request was made.
+  bool Concluido() const { return proximo_ == passos_.size(); }
+
+private:
+  std::vector<PassoRoteiro> passos_;
+  std::size_t proximo_ = 0;
+  std::string pendente_;
+  std::vector<std::string> enviados_;
+  std::size_t limpezas_ = 0;
+};
+
+// The messages of every diagnostic log line written under the current TALVORA_ROOT, in order
+// (timestamps and line ends stripped).
+std::vector<std::string> MensagensDiagnostico();
+
+} // namespace sondex::testing

@@ -1,0 +1,128 @@
+// The serial port component: its name tables, the device behind a port name, and a real line over
+// a pseudo-terminal.
+#include "reading/ComPort.h"
+
+#include "platform/Exception.h"
+#include "support/PseudoTerminal.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace sondex {
+namespace {
+
+TEST(ComPortNames, TextsMatchTheTablesWithoutCaseAndAnythingElseGivesTheFallback) {
+  struct Velocidade {
+    const char* texto;
+    TBaudRate valor;
+  } velocidades[] = {
+      {"4800", TBaudRate::br4800},     {"4.800", TBaudRate::br9600},
+      {"4800 ", TBaudRate::br9600},    {"1200", TBaudRate::br1200},
+      {"115200", TBaudRate::br115200}, {"custom", TBaudRate::brCustom},
+      {"CUSTOM", TBaudRate::brCustom}, {"", TBaudRate::br9600},
+      {"256000", TBaudRate::br256000}, {"9601", TBaudRate::br9600},
+  };
+  for (const auto& c : velocidades) {
+    EXPECT_EQ(StrToBaudRate(c.texto), c.valor) << c.texto;
+  }
+  struct Paridade {
+    const char* texto;
+    TParityBits valor;
+  } paridades[] = {
+      {"even", TParityBits::prEven},   {"Even", TParityBits::prEven}, {"E", TParityBits::prNone},
+      {"n", TParityBits::prNone},      {"ODD", TParityBits::prOdd},   {"mark", TParityBits::prMark},
+      {"Space", TParityBits::prSpace},
+  };
+  for (const auto& c : paridades) {
+    EXPECT_EQ(StrToParity(c.texto), c.valor) << c.texto;
+  }
+  EXPECT_EQ(StrToDataBits("7"), TDataBits::dbSeven);
+  EXPECT_EQ(StrToDataBits("5"), TDataBits::dbFive);
+  EXPECT_EQ(StrToDataBits("9"), TDataBits::dbEight);
+  EXPECT_EQ(StrToStopBits("1.5"), TStopBits::sbOne5StopBits);
+  EXPECT_EQ(StrToStopBits("2"), TStopBits::sbTwoStopBits);
+  EXPECT_EQ(StrToStopBits("1,5"), TStopBits::sbOneStopBit);
+  EXPECT_EQ(BaudRateToInt(TBaudRate::br4800, 0), 4800u);
+  EXPECT_EQ(BaudRateToInt(TBaudRate::brCustom, 19200), 19200u);
+  EXPECT_EQ(BaudRateToInt(TBaudRate::br256000, 0), 256000u);
+}
+
+TEST(ComPortNames, StationPortNamesMapToSerialDevices) {
+  EXPECT_EQ(DispositivoDaPorta("Com3"), "/dev/ttyS2");
+  EXPECT_EQ(DispositivoDaPorta("COM1"), "/dev/ttyS0");
+  EXPECT_EQ(DispositivoDaPorta("com10"), "/dev/ttyS9");
+  EXPECT_EQ(DispositivoDaPorta("/dev/pts/7"), "/dev/pts/7");
+  EXPECT_EQ(DispositivoDaPorta("Com0"), "Com0");
+  EXPECT_EQ(DispositivoDaPorta("COMX"), "COMX");
+  EXPECT_EQ(DispositivoDaPorta("Com"), "Com");
+}
+
+TEST(ComPortLine, APortThatDoesNotExistDoesNotOpen) {
+  TComPort porta;
+  porta.Port = "/dev/sondex-no-such-port";
+  EXPECT_THROW(porta.Open(), EInOutError);
+  EXPECT_FALSE(porta.Connected());
+  EXPECT_THROW(porta.WriteStr("x"), EInOutError);
+  EXPECT_THROW(porta.ReadStr(10), EInOutError);
+}
+
+TEST(ComPortLine, SettingsReachTheDeviceAndAreRestoredOnClose) {
+  testing::PseudoTerminal par;
+  TComPort porta;
+  // Design-time settings.
+  EXPECT_EQ(porta.Port, "COM1");
+  EXPECT_EQ(porta.BaudRate, TBaudRate::br9600);
+  EXPECT_EQ(porta.FlowControl.ControlDTR, TDTRFlowControl::dtrDisable);
+  EXPECT_EQ(porta.FlowControl.ControlRTS, TRTSFlowControl::rtsDisable);
+  porta.Port = par.Dispositivo();
+  porta.BaudRate = TBaudRate::br4800;
+  porta.DataBits = TDataBits::dbSeven;
+  porta.StopBits = TStopBits::sbTwoStopBits;
+  porta.Parity = {TParityBits::prOdd, true};
+  porta.Open();
+  ASSERT_TRUE(porta.Connected());
+  // A pseudo-terminal keeps 8 data bits and no parity bit whatever it is told; the rest of the
+  // line shows.
+  const auto linha = par.Linha();
+  EXPECT_EQ(linha.Velocidade, 4800u);
+  EXPECT_TRUE(linha.DoisBitsParada);
+  EXPECT_TRUE(linha.ParidadeImpar);
+  EXPECT_TRUE(linha.ChecaParidade);
+  porta.Close();
+  EXPECT_FALSE(porta.Connected());
+  const auto restaurada = par.Linha();
+  EXPECT_FALSE(restaurada.DoisBitsParada);
+  EXPECT_FALSE(restaurada.ParidadeImpar);
+  EXPECT_FALSE(restaurada.ChecaParidade);
+}
+
+TEST(ComPortLine, BytesTravelBothWaysAndReadsNeverWaitPastTheirBound) {
+  testing::PseudoTerminal par;
+  TComPort porta;
+  porta.Port = par.Dispositivo();
+  porta.ReadTimeoutMs = 150;
+  porta.Open();
+
+  porta.WriteStr(std::string("\x01i20101", 7));
+  EXPECT_EQ(par.Ler(7, 2000), "\x01i20101");
+
+  const std::string binario("\x00\x01\xFF\x03\r\n\x11\x13", 8);
+  par.Escrever(binario + "tail");
+  EXPECT_EQ(porta.ReadStr(8), binario);
+  EXPECT_EQ(porta.ReadStr(100), "tail");
+
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EQ(porta.ReadStr(89), "");
+  const auto espera = std::chrono::steady_clock::now() - inicio;
+  EXPECT_LT(espera, std::chrono::seconds(5));
+
+  par.Escrever("stale");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  porta.ClearBuffer(true, true);
+  EXPECT_EQ(porta.ReadStr(100), "");
+}
+
+} // namespace
+} // namespace sondex

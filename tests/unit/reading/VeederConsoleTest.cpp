@@ -1,0 +1,224 @@
+// The serial port over a pseudo-terminal and the socket over loopback, against the Veeder-Root
+// console simulator: real bytes end to end, faults included.
+#include "ConsoleVeeder.h"
+#include "SimuladorVeeder.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "reading/AberturaEnlaces.h"
+#include "reading/EstadoLeitura.h"
+#include "reading/VeederRoot.h"
+#include "reading/VeederRootEntregas.h"
+#include "support/EnlaceRoteirizado.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace sondex {
+namespace {
+
+using testing::Momento;
+
+constexpr const char* kConsole = "clock 2503070905\n"
+                                 "tank 01 volume=8502\n"
+                                 "tank 02 volume=1234.7 product=2\n"
+                                 "delivery 01 start=2503060800 end=2503060830 from=1000 to=5000\n"
+                                 "delivery 01 start=2503070600 end=2503070640 from=4500 to=9000\n";
+
+using Falhas = veeder_sim::FalhasSimuladas;
+
+Falhas Ligar(bool Falhas::*chave) {
+  Falhas f;
+  f.*chave = true;
+  return f;
+}
+
+Falhas ComRuido(std::string ruido) {
+  Falhas f;
+  f.Ruido = std::move(ruido);
+  return f;
+}
+
+Falhas ComAtraso(int ms) {
+  Falhas f;
+  f.AtrasoMs = ms;
+  return f;
+}
+
+class VeederConsoleTest : public testing::StationTest {
+protected:
+  void SetUp() override {
+    StationTest::SetUp();
+    // Real bytes must arrive: waits run on the real clock here.
+    InstalarRelogio(nullptr);
+    DefinirPosicaoCamposVeeder(0);
+  }
+  void TearDown() override {
+    DefinirPosicaoCamposVeeder(0);
+    StationTest::TearDown();
+  }
+  static TIniFile Ini() { return TIniFile(ArquivoConfiguracaoVeeder()); }
+
+  struct Leitura {
+    std::string resposta;
+    bool ecoConfere = false;
+    bool decomposta = false;
+    std::int32_t volume = 0;
+  };
+  template <typename Trocar>
+  static Leitura Ler(Trocar trocar, std::string_view tanque) {
+    const std::string comando = ComandoVeeder("i201", tanque);
+    Leitura l;
+    l.resposta = trocar(comando);
+    l.ecoConfere = EcoVeeder(comando) == EcoVeeder(l.resposta);
+    DefinirValoresVeeder({});
+    l.decomposta = DecompoeStringVeeder(l.resposta);
+    l.volume = VolumeVeeder();
+    return l;
+  }
+
+  veeder_sim::SimuladorVeeder console_{veeder_sim::LerConfiguracao(kConsole)};
+};
+
+TEST_F(VeederConsoleTest, SerialLinkReadsVolumesAndTheFirstDelivery) {
+  const std::string dispositivo = console_.AbrirPseudoTerminal();
+  console_.Iniciar();
+  Escrever(ArquivoConfiguracaoVeeder(),
+           "[CONFIGURACAO]\r\nPORTA=" + dispositivo + "\r\nPOSICAO=1\r\nTEMPO=100\r\n");
+  TComPort porta;
+  AbrePortaComVeeder(Ini(), porta);
+  auto serial = [&](const std::string& comando) {
+    return getDadosVeederCom(Ini(), porta, comando);
+  };
+
+  const Leitura t1 = Ler(serial, "01");
+  EXPECT_EQ(t1.resposta.size(), 89u);
+  EXPECT_TRUE(t1.ecoConfere);
+  EXPECT_TRUE(t1.decomposta);
+  EXPECT_EQ(t1.volume, 8502);
+  const Leitura t2 = Ler(serial, " 02 ");
+  EXPECT_TRUE(t2.ecoConfere);
+  EXPECT_EQ(t2.volume, 1234);
+
+  // The serial read stops at 89 characters: the first record of the report is all there is.
+  const std::string comando = ComandoVeeder("i202", "01");
+  TEntregasVeeder entregas(comando, getDadosVeederCom(Ini(), porta, comando));
+  EXPECT_TRUE(entregas.EcoConfere());
+  TEntregaVeeder e;
+  ASSERT_TRUE(entregas.Proxima(e));
+  EXPECT_EQ(e.Fim, Momento(2025, 3, 6, 8, 30));
+  EXPECT_EQ(e.VolumeInicio, 1000);
+  EXPECT_EQ(e.VolumeFim, 5000);
+  EXPECT_FALSE(entregas.Proxima(e));
+
+  EXPECT_EQ(console_.ComandosRecebidos(), (std::vector<std::string>{"i20101", "i20102", "i20201"}));
+}
+
+TEST_F(VeederConsoleTest, SerialFaultsGiveEmptyOrInvalidReplies) {
+  const std::string dispositivo = console_.AbrirPseudoTerminal();
+  console_.Iniciar();
+  Escrever(ArquivoConfiguracaoVeeder(),
+           "[CONFIGURACAO]\r\nPORTA=" + dispositivo + "\r\nPOSICAO=1\r\nTEMPO=100\r\n");
+  TComPort porta;
+  AbrePortaComVeeder(Ini(), porta);
+  auto serial = [&](const std::string& comando) {
+    return getDadosVeederCom(Ini(), porta, comando);
+  };
+  struct Caso {
+    const char* nome;
+    Falhas falhas;
+    bool resposta;
+    bool eco;
+    bool decomposta;
+    std::int32_t volume;
+  } casos[] = {
+      {"silence", Ligar(&Falhas::Silencio), false, false, false, 0},
+      {"wrong echo", Ligar(&Falhas::EcoErrado), true, false, true, 8502},
+      {"noise", ComRuido("@@##"), true, true, false, 0},
+      {"zero", Ligar(&Falhas::VolumeZero), true, true, true, 0},
+      {"negative", Ligar(&Falhas::VolumeNegativo), true, true, true, -100},
+      {"unknown tank", Ligar(&Falhas::TanqueDesconhecido), true, false, false, 0},
+  };
+  for (const auto& c : casos) {
+    console_.DefinirFalhas(c.falhas);
+    const Leitura l = Ler(serial, "01");
+    EXPECT_EQ(!l.resposta.empty(), c.resposta) << c.nome;
+    EXPECT_EQ(l.ecoConfere, c.eco) << c.nome;
+    EXPECT_EQ(l.decomposta, c.decomposta) << c.nome;
+    EXPECT_EQ(l.volume, c.volume) << c.nome;
+  }
+
+  // A reply slower than the wait is missed; once it has come late, the next exchange clears it
+  // away and reads its own.
+  console_.DefinirFalhas(ComAtraso(800));
+  EXPECT_EQ(Ler(serial, "01").resposta, "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  console_.DefinirFalhas({});
+  const Leitura depois = Ler(serial, "02");
+  EXPECT_TRUE(depois.ecoConfere);
+  EXPECT_EQ(depois.volume, 1234);
+}
+
+TEST_F(VeederConsoleTest, NetworkLinkReadsVolumesAndEveryDelivery) {
+  const int porta = console_.OuvirTcp("127.0.0.1", 0);
+  console_.Iniciar();
+  Escrever(ArquivoConfiguracaoVeeder(),
+           "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=100\r\n");
+  TClientSocket socket;
+  AbreSocket(Ini(), socket);
+  auto rede = [&](const std::string& comando) {
+    return getDadosVeederSocket(Ini(), socket, comando);
+  };
+  // Only the serial openers set the offset: the network reply starts at "i201" and it stays 0.
+  ASSERT_EQ(PosicaoCamposVeeder(), 0);
+  const Leitura t1 = Ler(rede, "01");
+  EXPECT_EQ(t1.resposta.substr(0, 6), "i20101");
+  EXPECT_TRUE(t1.ecoConfere);
+  EXPECT_EQ(t1.volume, 8502);
+
+  console_.DefinirFalhas(ComRuido("@@##"));
+  const Leitura ruidosa = Ler(rede, "02");
+  EXPECT_TRUE(ruidosa.decomposta);
+  EXPECT_EQ(ruidosa.volume, 1234);
+  console_.DefinirFalhas({});
+
+  const std::string comando = ComandoVeeder("i202", "01");
+  TEntregasVeeder entregas(comando, getDadosVeederSocket(Ini(), socket, comando));
+  EXPECT_TRUE(entregas.EcoConfere());
+  TEntregaVeeder e;
+  ASSERT_TRUE(entregas.Proxima(e));
+  EXPECT_EQ(e.VolumeFim, 5000);
+  ASSERT_TRUE(entregas.Proxima(e));
+  EXPECT_EQ(e.Inicio, Momento(2025, 3, 7, 6, 0));
+  EXPECT_EQ(e.VolumeInicio, 4500);
+  EXPECT_EQ(e.VolumeFim, 9000);
+  EXPECT_FALSE(entregas.Proxima(e));
+
+  console_.DefinirFalhas(Ligar(&Falhas::Silencio));
+  EXPECT_EQ(Ler(rede, "01").resposta, "");
+}
+
+TEST_F(VeederConsoleTest, AConsoleThatHangsUpLeavesTheSocketInactive) {
+  auto console =
+      std::make_unique<veeder_sim::SimuladorVeeder>(veeder_sim::LerConfiguracao(kConsole));
+  const int porta = console->OuvirTcp("127.0.0.1", 0);
+  console->Iniciar();
+  Escrever(ArquivoConfiguracaoVeeder(),
+           "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=50\r\n");
+  TClientSocket socket;
+  AbreSocket(Ini(), socket);
+  EXPECT_EQ(Ler([&](const std::string& c) { return getDadosVeederSocket(Ini(), socket, c); }, "01")
+                .volume,
+            8502);
+  console.reset();
+  EXPECT_EQ(getDadosVeederSocket(Ini(), socket, ComandoVeeder("i201", "01")), "");
+  EXPECT_FALSE(socket.Active());
+  const auto m = testing::MensagensDiagnostico();
+  EXPECT_EQ(m.back(), "Socket  Disconnect");
+}
+
+} // namespace
+} // namespace sondex
