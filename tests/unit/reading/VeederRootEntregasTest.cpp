@@ -136,5 +136,19 @@ TEST_F(VeederRootEntregasTest, AnUnreadableCountOrDateIsAConversionError) {
   }
 }
 
+TEST_F(VeederRootEntregasTest, EveryCutOfAReportWalksSafely) {
+  const std::string resposta = veeder_sim::ResponderComando(Console(), "i20201");
+  std::size_t anterior = 0;
+  for (std::size_t corte = 0; corte <= resposta.size(); ++corte) {
+    TEntregasVeeder entregas("\x01i20201", resposta.substr(0, corte));
+    const std::size_t lidas = Todas(entregas).size();
+    // A longer piece of the same report never yields fewer records.
+    EXPECT_GE(lidas, anterior) << corte;
+    EXPECT_LE(lidas, 2u);
+    anterior = lidas;
+  }
+  EXPECT_EQ(anterior, 2u);
+}
+
 } // namespace
 } // namespace sondex

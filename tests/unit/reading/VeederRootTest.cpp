@@ -116,6 +116,18 @@ TEST_F(VeederRootTest, BadRepliesFailWithoutReadingOutOfRange) {
   }
 }
 
+TEST_F(VeederRootTest, EveryCutAndEveryOffsetDecodesSafely) {
+  const std::string reply = Inventario("i20101", "4604D800") + "tail";
+  for (int posicao = -2; posicao <= 95; ++posicao) {
+    DefinirPosicaoCamposVeeder(posicao);
+    for (std::size_t corte = 0; corte <= reply.size(); ++corte) {
+      const bool decomposta = DecompoeStringVeeder(reply.substr(0, corte));
+      // Only the offset that puts the echo on "i201", with the volume field whole, decodes.
+      EXPECT_EQ(decomposta, posicao == 1 && corte >= 34) << posicao << " " << corte;
+    }
+  }
+}
+
 TEST_F(VeederRootTest, SerialExchangeClearsSendsWaitsAndReadsAtMost89) {
   const std::string reply = Inventario("i20101", "4604D800");
   EnlaceRoteirizado porta({{"\x01i20101", reply + "EXTRA"}});
