@@ -116,6 +116,8 @@ private:
   void AbrirPacote(bool UsaPacote);
   void CarregarObjeto(const TJson& objeto, std::vector<std::pair<std::string, TField*>>& cache);
   void EscreverLinha(TJson& objeto, const std::vector<std::string>& nomes, bool Converter);
+  void EscreverTextoLinha(std::string& saida, const std::vector<std::string>& prefixos,
+                          bool Converter);
   std::vector<std::string> NomesParaEnvio(bool Converter) const;
 
   TParams Fparams;

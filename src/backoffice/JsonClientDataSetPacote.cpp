@@ -3,20 +3,12 @@
 #include "platform/DateTime.h"
 #include "platform/LocalTime.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace sondex {
 namespace {
-
-// Floating-point values that hold a whole number travel without a fraction.
-TJson NumeroJson(double v) {
-  constexpr double kLimite = 9007199254740992.0; // 2^53
-  if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < kLimite) {
-    return TJson(static_cast<std::int64_t>(v));
-  }
-  return TJson(v);
-}
 
 bool EhZero(TDateTime v) {
   return v.TotalMilliSeconds() == 0;
@@ -150,10 +142,19 @@ void TJsonClientDataSet::CarregarObjeto(const TJson& objeto,
                                         std::vector<std::pair<std::string, TField*>>& cache) {
   Append();
   if (objeto.is_object()) {
+    std::size_t posicao = 0;
     for (const auto& [nome, valor] : objeto.items()) {
       TField* campo = nullptr;
       bool achado = false;
+      // Rows usually repeat the members in the same order: try the same position first.
+      if (posicao < cache.size() && cache[posicao].first == nome) {
+        campo = cache[posicao].second;
+        achado = true;
+      }
       for (const auto& [n, c] : cache) {
+        if (achado) {
+          break;
+        }
         if (n == nome) {
           campo = c;
           achado = true;
@@ -167,6 +168,7 @@ void TJsonClientDataSet::CarregarObjeto(const TJson& objeto,
       if (campo != nullptr) {
         AtribuirValorCampo(*campo, valor);
       }
+      ++posicao;
     }
   }
   Post();
@@ -263,65 +265,219 @@ std::vector<std::string> TJsonClientDataSet::NomesParaEnvio(bool Converter) cons
   return nomes;
 }
 
+namespace {
+
+// What one column contributes to a sent row.
+struct TValorEnvio {
+  enum class TTipo { Omitir, Nulo, Inteiro, Real, Booleano, Texto } Tipo = TTipo::Omitir;
+  std::int64_t Inteiro = 0;
+  double Real = 0;
+  bool Booleano = false;
+  std::string Texto;
+};
+
+TValorEnvio Inteiro(std::int64_t v) {
+  TValorEnvio r;
+  r.Tipo = TValorEnvio::TTipo::Inteiro;
+  r.Inteiro = v;
+  return r;
+}
+
+TValorEnvio Texto(std::string v) {
+  TValorEnvio r;
+  r.Tipo = TValorEnvio::TTipo::Texto;
+  r.Texto = std::move(v);
+  return r;
+}
+
+TValorEnvio Nulo() {
+  TValorEnvio r;
+  r.Tipo = TValorEnvio::TTipo::Nulo;
+  return r;
+}
+
+TValorEnvio Numero(double v) {
+  // Floating-point values that hold a whole number travel without a fraction.
+  constexpr double kLimite = 9007199254740992.0; // 2^53
+  if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < kLimite) {
+    return Inteiro(static_cast<std::int64_t>(v));
+  }
+  TValorEnvio r;
+  r.Tipo = TValorEnvio::TTipo::Real;
+  r.Real = v;
+  return r;
+}
+
+// The writing rules of packages, by column type.
+TValorEnvio ValorDeEnvio(const TField& campo, bool Converter, bool EnviarNull) {
+  if (campo.Calculated()) {
+    return {};
+  }
+  if (EnviarNull && campo.IsNull()) {
+    return Nulo();
+  }
+  switch (campo.DataType()) {
+  case TFieldType::ftInteger: {
+    const std::int32_t v = campo.AsInteger();
+    return v != 0 || EnviarNull ? Inteiro(v) : TValorEnvio{};
+  }
+  case TFieldType::ftLargeint:
+    return Inteiro(campo.AsLargeInt());
+  case TFieldType::ftFloat:
+  case TFieldType::ftCurrency:
+    return Numero(campo.AsFloat());
+  case TFieldType::ftBoolean: {
+    TValorEnvio r;
+    r.Tipo = TValorEnvio::TTipo::Booleano;
+    r.Booleano = campo.AsBoolean();
+    return r;
+  }
+  case TFieldType::ftDate: {
+    const TDateTime v = campo.AsDateTime();
+    if (EhZero(v)) {
+      return {};
+    }
+    return Texto(Converter ? FormatDateTime("yyyy-mm-dd", v) : DateToStr(v));
+  }
+  case TFieldType::ftTime: {
+    const TDateTime v = campo.AsDateTime();
+    return Texto(Converter ? FormatDateTime("hh:nn:ss", v) : TimeToStr(v));
+  }
+  case TFieldType::ftDateTime: {
+    const TDateTime v = campo.AsDateTime();
+    if (EhZero(v)) {
+      return {};
+    }
+    return Texto(Converter ? DataHoraIsoPacote(v) : DataHoraTexto(v));
+  }
+  default: {
+    std::string texto = campo.AsString();
+    if (!texto.empty()) {
+      return Texto(std::move(texto));
+    }
+    return EnviarNull ? Nulo() : TValorEnvio{};
+  }
+  }
+}
+
+TJson ParaJson(TValorEnvio&& v) {
+  switch (v.Tipo) {
+  case TValorEnvio::TTipo::Inteiro:
+    return TJson(v.Inteiro);
+  case TValorEnvio::TTipo::Real:
+    return TJson(v.Real);
+  case TValorEnvio::TTipo::Booleano:
+    return TJson(v.Booleano);
+  case TValorEnvio::TTipo::Texto:
+    return TJson(std::move(v.Texto));
+  default:
+    return TJson(nullptr);
+  }
+}
+
+// JSON text of a string exactly as DumpJson writes it.
+void AcrescentarTextoJson(std::string& saida, const std::string& texto) {
+  for (const char c : texto) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      saida += DumpJson(TJson(texto)); // non-ASCII: let the library validate and escape
+      return;
+    }
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  saida += '"';
+  for (const char c : texto) {
+    switch (c) {
+    case '"':
+      saida += "\\\"";
+      break;
+    case '\\':
+      saida += "\\\\";
+      break;
+    case '\b':
+      saida += "\\b";
+      break;
+    case '\f':
+      saida += "\\f";
+      break;
+    case '\n':
+      saida += "\\n";
+      break;
+    case '\r':
+      saida += "\\r";
+      break;
+    case '\t':
+      saida += "\\t";
+      break;
+    default:
+      if (static_cast<unsigned char>(c) < 0x20) {
+        saida += "\\u00";
+        saida += kHex[(c >> 4) & 0xF];
+        saida += kHex[c & 0xF];
+      } else {
+        saida += c;
+      }
+    }
+  }
+  saida += '"';
+}
+
+void AcrescentarValorJson(std::string& saida, const TValorEnvio& v) {
+  char numero[64];
+  switch (v.Tipo) {
+  case TValorEnvio::TTipo::Inteiro: {
+    const auto r = std::to_chars(numero, numero + sizeof numero, v.Inteiro);
+    saida.append(numero, static_cast<std::size_t>(r.ptr - numero));
+    break;
+  }
+  case TValorEnvio::TTipo::Real:
+    if (std::isfinite(v.Real)) {
+      const char* fim = nlohmann::detail::to_chars(numero, numero + sizeof numero, v.Real);
+      saida.append(numero, static_cast<std::size_t>(fim - numero));
+    } else {
+      saida += "null";
+    }
+    break;
+  case TValorEnvio::TTipo::Booleano:
+    saida += v.Booleano ? "true" : "false";
+    break;
+  case TValorEnvio::TTipo::Texto:
+    AcrescentarTextoJson(saida, v.Texto);
+    break;
+  default:
+    saida += "null";
+  }
+}
+
+} // namespace
+
 void TJsonClientDataSet::EscreverLinha(TJson& objeto, const std::vector<std::string>& nomes,
                                        bool Converter) {
   for (std::size_t i = 0; i < FieldCount(); ++i) {
-    const TField& campo = Fields(i);
-    if (campo.Calculated()) {
-      continue;
-    }
-    const std::string& nome = nomes[i];
-    if (EnviarNull && campo.IsNull()) {
-      objeto[nome] = nullptr;
-      continue;
-    }
-    switch (campo.DataType()) {
-    case TFieldType::ftInteger: {
-      const std::int32_t v = campo.AsInteger();
-      if (v != 0 || EnviarNull) {
-        objeto[nome] = v;
-      }
-      break;
-    }
-    case TFieldType::ftLargeint:
-      objeto[nome] = campo.AsLargeInt();
-      break;
-    case TFieldType::ftFloat:
-    case TFieldType::ftCurrency:
-      objeto[nome] = NumeroJson(campo.AsFloat());
-      break;
-    case TFieldType::ftBoolean:
-      objeto[nome] = campo.AsBoolean();
-      break;
-    case TFieldType::ftDate: {
-      const TDateTime v = campo.AsDateTime();
-      if (!EhZero(v)) {
-        objeto[nome] = Converter ? FormatDateTime("yyyy-mm-dd", v) : DateToStr(v);
-      }
-      break;
-    }
-    case TFieldType::ftTime: {
-      const TDateTime v = campo.AsDateTime();
-      objeto[nome] = Converter ? FormatDateTime("hh:nn:ss", v) : TimeToStr(v);
-      break;
-    }
-    case TFieldType::ftDateTime: {
-      const TDateTime v = campo.AsDateTime();
-      if (!EhZero(v)) {
-        objeto[nome] = Converter ? DataHoraIsoPacote(v) : DataHoraTexto(v);
-      }
-      break;
-    }
-    default: {
-      std::string texto = campo.AsString();
-      if (!texto.empty()) {
-        objeto[nome] = std::move(texto);
-      } else if (EnviarNull) {
-        objeto[nome] = nullptr;
-      }
-    }
+    TValorEnvio v = ValorDeEnvio(Fields(i), Converter, EnviarNull);
+    if (v.Tipo != TValorEnvio::TTipo::Omitir) {
+      objeto[nomes[i]] = ParaJson(std::move(v));
     }
   }
+}
+
+void TJsonClientDataSet::EscreverTextoLinha(std::string& saida,
+                                            const std::vector<std::string>& prefixos,
+                                            bool Converter) {
+  saida += '{';
+  bool primeiro = true;
+  for (std::size_t i = 0; i < FieldCount(); ++i) {
+    const TValorEnvio v = ValorDeEnvio(Fields(i), Converter, EnviarNull);
+    if (v.Tipo == TValorEnvio::TTipo::Omitir) {
+      continue;
+    }
+    if (!primeiro) {
+      saida += ',';
+    }
+    primeiro = false;
+    saida += prefixos[i];
+    AcrescentarValorJson(saida, v);
+  }
+  saida += '}';
 }
 
 TJson TJsonClientDataSet::getDataJSON(TJson* JSONObject, bool Converter) {
@@ -357,7 +513,37 @@ TJson TJsonClientDataSet::getJSON(TJson* JSONArray, bool Converter) {
 }
 
 std::string TJsonClientDataSet::getJSON(bool Converter) {
-  return DumpJson(getJSON(nullptr, Converter));
+  // Written straight to text (the same bytes as serialising getJSON's array), since whole
+  // datasets go through here.
+  std::string saida = "[";
+  bool vazio = true;
+  if (!IsEmpty()) {
+    const TBookmark marca = GetBookmark();
+    std::vector<std::string> prefixos;
+    for (const auto& nome : NomesParaEnvio(Converter)) {
+      std::string prefixo;
+      AcrescentarTextoJson(prefixo, nome);
+      prefixos.push_back(prefixo + ":");
+    }
+    FirstRow();
+    while (!Eof()) {
+      if (!vazio) {
+        saida += ',';
+      }
+      vazio = false;
+      EscreverTextoLinha(saida, prefixos, Converter);
+      Next();
+    }
+    GotoBookmark(marca);
+  }
+  if (DetailSource != nullptr && DetailSource->DataSet != nullptr) {
+    if (!vazio) {
+      saida += ',';
+    }
+    saida += DetailSource->DataSet->getJSON(false);
+  }
+  saida += ']';
+  return saida;
 }
 
 } // namespace sondex

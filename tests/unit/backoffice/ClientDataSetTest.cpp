@@ -304,6 +304,29 @@ TEST_F(JsonClientDataSetTest, RowsToJsonWalkEveryRowAndAddTheDetailArray) {
   EXPECT_EQ(vazio.getJSON(false), "[]");
 }
 
+TEST_F(JsonClientDataSetTest, RowSetTextIsTheSerialisedArrayForAwkwardValues) {
+  TJsonClientDataSet ds("jcdsTeste");
+  ds.AddField("txt", TFieldType::ftMemo);
+  ds.AddField("num", TFieldType::ftFloat);
+  const std::string textos[] = {"aspas \"e\" barra \\", "linha\nfim\t\x01\x1f\x7f", "ação ñ €",
+                                "inválido \xff\xfe", "/"};
+  const double numeros[] = {0.0001, 1e-7, 1.5e300, 123456789012345678901.0, -0.5, 2.5e15};
+  for (std::size_t i = 0; i < std::size(textos) || i < std::size(numeros); ++i) {
+    ds.Append();
+    if (i < std::size(textos)) {
+      ds.FieldByName("txt").SetAsString(textos[i]);
+    }
+    if (i < std::size(numeros)) {
+      ds.FieldByName("num").SetAsFloat(numeros[i]);
+    }
+    ds.Post();
+  }
+  for (const bool converter : {false, true}) {
+    EXPECT_EQ(ds.getJSON(converter), DumpJson(ds.getJSON(nullptr, converter)));
+  }
+  EXPECT_NE(ds.getJSON(false).find(R"("TXT":"aspas \"e\" barra \\")"), std::string::npos);
+}
+
 TEST_F(JsonClientDataSetTest, GetEofStopsALoopThatNeverEnds) {
   TJsonClientDataSet ds("jcdsTanque");
   ColunasDeTanque(ds);
