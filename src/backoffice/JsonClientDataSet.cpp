@@ -244,6 +244,25 @@ std::string TextoParametroRest(const TParam& p) {
   return DataHoraTexto(std::get<TDateTime>(v));
 }
 
+// The text of a parameter's value as the regional conversions write it.
+std::string TextoParametro(const TParam& p) {
+  const TValor& v = p.Value;
+  if (const auto* t = std::get_if<TDateTime>(&v)) {
+    switch (p.DataType) {
+    case TFieldType::ftDate:
+      return DateToStr(*t);
+    case TFieldType::ftTime:
+      return TimeToStr(*t);
+    default:
+      return DataHoraTexto(*t);
+    }
+  }
+  if (const auto* d = std::get_if<double>(&v)) {
+    return FloatToStr(*d);
+  }
+  return TextoParametroRest(p);
+}
+
 } // namespace
 
 void TJsonClientDataSet::AbrirRestful(bool UsaPacote) {
@@ -304,14 +323,14 @@ void TJsonClientDataSet::AbrirPacote(bool UsaPacote) {
         } else if (const auto* d = std::get_if<double>(&v)) {
           corpo[p.Name] = *d;
         } else {
-          corpo[p.Name] = TextoParametroRest(p);
+          corpo[p.Name] = TextoParametro(p);
         }
         break;
       case TFieldType::ftBoolean:
         corpo[p.Name] = std::holds_alternative<bool>(v) && std::get<bool>(v);
         break;
       default:
-        corpo[p.Name] = TextoParametroRest(p);
+        corpo[p.Name] = TextoParametro(p);
       }
     }
   }

@@ -179,3 +179,101 @@ TEST_F(DataModuleTest, TokensAndSecretsNeverReachTheLogs) {
 
 } // namespace
 } // namespace sondex
+
+namespace sondex {
+namespace {
+
+class JsonClientDataSetRedeTest : public testing::BackOfficeTest {
+protected:
+  void SetUp() override {
+    BackOfficeTest::SetUp();
+    IniciarSimulador();
+    dm_ = CriarModuloComToken();
+    ds_.Rotina = "TANQUE";
+    ds_.Funcao = "CONSULTAR";
+    ds_.JsonConnection = &dm_->JsonConnection1;
+    ds_.AddField("tan_cd_tanque", TFieldType::ftInteger);
+    ds_.AddField("tan_ds_referencia", TFieldType::ftString, 3);
+  }
+  std::unique_ptr<Tdm_veeder> dm_;
+  TJsonClientDataSet ds_{"jcdsRede"};
+};
+
+TEST_F(JsonClientDataSetRedeTest, OpenChecksItsSettingsBeforeAnyRequest) {
+  struct Caso {
+    void (*estragar)(TJsonClientDataSet&);
+    const char* mensagem;
+  } casos[] = {
+      {[](TJsonClientDataSet& d) { d.Rotina.clear(); },
+       "Não existe rotina configurada para o componente jcdsRede"},
+      {[](TJsonClientDataSet& d) { d.Funcao.clear(); },
+       "Não existe função configurada para o componente jcdsRede"},
+      {[](TJsonClientDataSet& d) { d.JsonConnection = nullptr; },
+       "Não existe JsonConnection configurada para o componente jcdsRede"},
+  };
+  for (const auto& c : casos) {
+    TJsonClientDataSet d("jcdsRede");
+    d.Rotina = "TANQUE";
+    d.Funcao = "CONSULTAR";
+    d.JsonConnection = &dm_->JsonConnection1;
+    d.AddField("tan_cd_tanque", TFieldType::ftInteger);
+    c.estragar(d);
+    try {
+      d.Open(false);
+      FAIL() << c.mensagem;
+    } catch (const GeneralError& e) {
+      EXPECT_EQ(e.Message(), c.mensagem);
+    }
+  }
+  TJsonClientDataSet semCampos("jcdsRede");
+  semCampos.Rotina = "TANQUE";
+  semCampos.Funcao = "CONSULTAR";
+  semCampos.JsonConnection = &dm_->JsonConnection1;
+  EXPECT_THROW(semCampos.Open(false), GeneralError);
+  ds_.Pacote = "não é objeto";
+  EXPECT_THROW(ds_.Open(true), GeneralError);
+  EXPECT_TRUE(sim_->RequisicoesPara("/TANQUE/CONSULTAR").empty());
+}
+
+TEST_F(JsonClientDataSetRedeTest, PackageParamsRestfulAndKeyedModesBuildTheirRequests) {
+  ds_.Params().CreateParam(TFieldType::ftInteger, "TAN_CD_TANQUE").Value = std::int64_t{4};
+  ds_.Params().CreateParam(TFieldType::ftBoolean, "TAN_FL_ATIVO").Value = true;
+  ds_.Params().CreateParam(TFieldType::ftString, "TAN_DS_NOME").Value = std::string("GC");
+  ds_.Params().CreateParam(TFieldType::ftString, "TAN_DS_VAZIO");
+  ds_.Params().CreateParam(TFieldType::ftDate, "TAN_DT_DIA").Value = Momento(2025, 1, 2);
+  ds_.Open(false);
+  EXPECT_EQ(
+      sim_->RequisicoesPara("/TANQUE/CONSULTAR").back().Corpo,
+      R"({"TAN_CD_TANQUE":4,"TAN_FL_ATIVO":true,"TAN_DS_NOME":"GC","TAN_DT_DIA":"02/01/2025"})");
+
+  ds_.RESTful = true;
+  ds_.Pacote = R"({"TAN_FL_VEEDER_ROOT":"S","TAN_VL_MINIMO":1.5})";
+  sim_->Programar("/TANQUE/CONSULTAR", {200, R"({"OBJ":[{"tanCdTanque":8}]})"});
+  ds_.Open(true);
+  auto get = sim_->RequisicoesPara("/TANQUE/CONSULTAR").back();
+  EXPECT_EQ(get.Metodo, "GET");
+  EXPECT_EQ(get.Consulta, "tanFlVeederRoot=S&tanVlMinimo=1.5");
+  EXPECT_EQ(ds_.FieldByName("tan_cd_tanque").AsInteger(), 8);
+
+  sim_->Programar("/TANQUE/CONSULTAR", {200, R"({"OBJ":[]})"});
+  ds_.Open(false);
+  get = sim_->RequisicoesPara("/TANQUE/CONSULTAR").back();
+  EXPECT_EQ(get.Consulta,
+            "tanCdTanque=4&tanFlAtivo=True&tanDsNome=GC&tanDsVazio=&tanDtDia=2025-01-02");
+
+  ds_.ChavePrimaria = &ds_.FieldByName("tan_cd_tanque");
+  sim_->Programar("/TANQUE/4", {200, R"({"OBJ":{"tan_cd_tanque":4,"tan_ds_referencia":"A"}})"});
+  ds_.Open(false);
+  EXPECT_EQ(sim_->RequisicoesPara("/TANQUE/4").size(), 1u);
+  EXPECT_EQ(ds_.RecordCount(), 1u);
+
+  sim_->Programar("/TANQUE", {200, R"({"RET":0})"});
+  EXPECT_TRUE(ds_.ApplyUpdatesAll("IGNORADA"));
+  const auto post = sim_->RequisicoesPara("/TANQUE").back();
+  EXPECT_EQ(post.Metodo, "POST");
+  EXPECT_EQ(post.Corpo, R"([{"TAN_CD_TANQUE":4,"TAN_DS_REFERENCIA":"A"}])");
+  EXPECT_FALSE(post.TemCabecalho("Content-Type"));
+}
+
+} // namespace
+} // namespace sondex
