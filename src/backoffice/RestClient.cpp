@@ -106,6 +106,18 @@ bool FormNoCorpo(const TRESTRequest& request) {
                                 request.Method == TRESTRequestMethod::rmPUT);
 }
 
+// The address without any user name and password written into it, for messages.
+std::string UrlSemCredenciais(const std::string& url) {
+  const auto esquema = url.find("://");
+  const std::size_t inicio = esquema == std::string::npos ? 0 : esquema + 3;
+  const auto fimHost = url.find('/', inicio);
+  const auto arroba = url.rfind('@', fimHost == std::string::npos ? url.size() : fimHost);
+  if (arroba == std::string::npos || arroba < inicio) {
+    return url;
+  }
+  return url.substr(0, inicio) + url.substr(arroba + 1);
+}
+
 } // namespace
 
 std::string CodificarUrl(std::string_view texto) {
@@ -245,7 +257,8 @@ void TRESTClient::Execute(TRESTRequest& request) const {
     while (!mensagem.empty() && (mensagem.back() == '\n' || mensagem.back() == '\r')) {
       mensagem.pop_back();
     }
-    throw ERESTClientError("Erro de comunicação com " + baseUrl_ + ": " + mensagem);
+    throw ERESTClientError("Erro de comunicação com " + UrlSemCredenciais(baseUrl_) + ": " +
+                           mensagem);
   }
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

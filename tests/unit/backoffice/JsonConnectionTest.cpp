@@ -199,12 +199,14 @@ TEST_F(JsonConnectionTest, TransportErrorsOutlastingTheRetriesPropagate) {
 
   const int porta = sim_->Porta();
   sim_->Parar();
-  dm_->JsonConnection1.SetServidor("http://127.0.0.1:" + std::to_string(porta) + "/");
+  dm_->JsonConnection1.SetServidor("http://usuario:segredo@127.0.0.1:" + std::to_string(porta) +
+                                   "/");
   try {
     Consultar(retorno);
     FAIL() << "a refused connection did not raise";
   } catch (const ERESTClientError& e) {
-    EXPECT_NE(e.Message().find("127.0.0.1"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("http://127.0.0.1:"), std::string::npos) << e.Message();
+    EXPECT_EQ(e.Message().find("segredo"), std::string::npos) << e.Message();
   }
   EXPECT_EQ(Clock().Sonos().size(), 6u);
 }
