@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -27,6 +28,33 @@ int Uso() {
   return 2;
 }
 
+std::string LerArquivo(const std::string& caminho) {
+  std::ifstream arquivo(caminho);
+  if (!arquivo) {
+    throw std::runtime_error("cannot read " + caminho);
+  }
+  std::stringstream texto;
+  texto << arquivo.rdbuf();
+  return texto.str();
+}
+
+// Queues the replies of a fault script: a JSON array of {"path", "status", "body",
+// "content_type", "headers": {name: value}, "delay_ms", "drop"}, served once each, in order.
+void ProgramarRoteiro(sondex::BackOfficeSimulator& simulador, const std::string& caminho) {
+  for (const auto& item : nlohmann::json::parse(LerArquivo(caminho))) {
+    sondex::TRespostaProgramada r(item.value("status", 200), item.value("body", std::string()),
+                                  item.value("content_type", std::string("application/json")));
+    if (item.contains("headers")) {
+      for (const auto& [nome, valor] : item["headers"].items()) {
+        r.Cabecalhos.emplace_back(nome, valor.get<std::string>());
+      }
+    }
+    r.AtrasoMs = item.value("delay_ms", 0);
+    r.Derrubar = item.value("drop", false);
+    simulador.Programar(item.at("path").get<std::string>(), std::move(r));
+  }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +63,7 @@ int main(int argc, char** argv) {
   std::string arquivoTanques;
   sondex::TFormaLinhas forma = sondex::TFormaLinhas::OBJ;
   bool camel = false;
+  std::string arquivoRoteiro;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const auto proximo = [&]() -> std::string {
@@ -62,6 +91,8 @@ int main(int argc, char** argv) {
         opcoes.Chave = proximo();
       } else if (a == "--refresh-token") {
         opcoes.RefreshToken = proximo();
+      } else if (a == "--script") {
+        arquivoRoteiro = proximo();
       } else if (a == "--expires-in") {
         opcoes.ExpiresIn = std::stoi(proximo());
       } else {
@@ -74,12 +105,12 @@ int main(int argc, char** argv) {
   try {
     sondex::BackOfficeSimulator simulador(opcoes);
     if (!arquivoTanques.empty()) {
-      std::ifstream arquivo(arquivoTanques);
-      std::stringstream texto;
-      texto << arquivo.rdbuf();
-      simulador.DefinirTanques(nlohmann::ordered_json::parse(texto.str()));
+      simulador.DefinirTanques(nlohmann::ordered_json::parse(LerArquivo(arquivoTanques)));
     }
     simulador.DefinirForma(forma, camel);
+    if (!arquivoRoteiro.empty()) {
+      ProgramarRoteiro(simulador, arquivoRoteiro);
+    }
     std::signal(SIGINT, AoSinal);
     std::signal(SIGTERM, AoSinal);
     simulador.Iniciar(porta);

@@ -22,10 +22,14 @@ class SimulatorProgramTest : public testing::BackOfficeTest {};
 TEST_F(SimulatorProgramTest, ServesTheTankFileInTheChosenFormAndRecordsRequests) {
   const std::filesystem::path tanques = Raiz() / "tanks.json";
   const std::filesystem::path registro = Raiz() / "requests.jsonl";
+  const std::filesystem::path roteiro = Raiz() / "faults.json";
+  Escrever(roteiro,
+           R"([{"path":"/TANQUE/CONSULTAR","status":401,"body":"x","content_type":"text/plain"}])");
   Escrever(tanques, R"([{"tan_cd_tanque":5,"tan_ds_veeder_root":"7","tan_ds_referencia":"D"}])");
   const std::string programa = SONDEX_TOOLS_DIR "/backoffice_sim/backoffice_sim";
   const std::string tanquesTexto = tanques.string();
   const std::string registroTexto = registro.string();
+  const std::string roteiroTexto = roteiro.string();
 
   int tubo[2];
   ASSERT_EQ(pipe(tubo), 0);
@@ -36,8 +40,8 @@ TEST_F(SimulatorProgramTest, ServesTheTankFileInTheChosenFormAndRecordsRequests)
     close(tubo[0]);
     close(tubo[1]);
     execl(programa.c_str(), programa.c_str(), "--port", "0", "--tanks", tanquesTexto.c_str(),
-          "--form", "CAMDAD", "--camel", "--record", registroTexto.c_str(),
-          static_cast<char*>(nullptr));
+          "--form", "CAMDAD", "--camel", "--record", registroTexto.c_str(), "--script",
+          roteiroTexto.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(tubo[1]);
@@ -69,13 +73,16 @@ TEST_F(SimulatorProgramTest, ServesTheTankFileInTheChosenFormAndRecordsRequests)
   for (std::string l; std::getline(arquivo, l);) {
     linhas.push_back(nlohmann::json::parse(l));
   }
-  ASSERT_EQ(linhas.size(), 3u);
+  // The scripted 401 makes the connection fetch a new token and ask again.
+  ASSERT_EQ(linhas.size(), 5u);
   EXPECT_EQ(linhas[0]["path"], "/TALVORA_PDV/TOKEN_PDV");
   EXPECT_EQ(linhas[0]["body"], R"({"UNIDADE_NEGOCIO":3})");
   EXPECT_EQ(linhas[1]["path"], "/access_token");
-  EXPECT_EQ(linhas[2]["method"], "POST");
   EXPECT_EQ(linhas[2]["path"], "/TANQUE/CONSULTAR");
-  EXPECT_EQ(linhas[2]["headers"]["servidorPerfil"], "2");
+  EXPECT_EQ(linhas[3]["path"], "/access_token");
+  EXPECT_EQ(linhas[4]["method"], "POST");
+  EXPECT_EQ(linhas[4]["path"], "/TANQUE/CONSULTAR");
+  EXPECT_EQ(linhas[4]["headers"]["servidorPerfil"], "2");
 }
 
 } // namespace
