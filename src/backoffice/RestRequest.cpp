@@ -1,0 +1,75 @@
+// The REST request and reply objects the back-office connection builds, sends and reads back.
+#include "backoffice/RestRequest.h"
+
+#include <cctype>
+
+namespace sondex {
+namespace {
+
+bool MesmoNome(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+std::string TRESTResponse::Header(std::string_view nome) const {
+  for (const auto& [n, v] : Headers) {
+    if (MesmoNome(n, nome)) {
+      return v;
+    }
+  }
+  return {};
+}
+
+void TRESTRequest::AddParameter(const std::string& nome, const std::string& valor,
+                                TRESTParameterKind tipo) {
+  for (auto& p : Params) {
+    if (p.Kind == tipo && MesmoNome(p.Name, nome)) {
+      p.Value = valor;
+      return;
+    }
+  }
+  Params.push_back({nome, valor, tipo, {}});
+}
+
+void TRESTRequest::AddBody(const std::string& corpo, const std::string& contentType) {
+  Params.push_back({"body", corpo, TRESTParameterKind::pkREQUESTBODY, contentType});
+}
+
+TRESTRequestParameter* TRESTRequest::PrimeiroCorpo() {
+  for (auto& p : Params) {
+    if (p.Kind == TRESTParameterKind::pkREQUESTBODY) {
+      return &p;
+    }
+  }
+  return nullptr;
+}
+
+std::string TRESTRequest::CorpoRequisicao() const {
+  for (const auto& p : Params) {
+    if (p.Kind == TRESTParameterKind::pkREQUESTBODY) {
+      return p.Value;
+    }
+  }
+  return {};
+}
+
+void TRESTRequest::SubstituirCorpo(const std::string& corpo, const std::string& contentType) {
+  if (auto* p = PrimeiroCorpo()) {
+    p->Value = corpo;
+    p->ContentType = contentType;
+    return;
+  }
+  AddBody(corpo, contentType);
+}
+
+} // namespace sondex
