@@ -3,7 +3,6 @@
 
 #include "backoffice/ClientDataSet.h"
 #include "platform/Exception.h"
-#include "platform/IniFile.h"
 
 #include <fmt/format.h>
 

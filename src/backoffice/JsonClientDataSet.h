@@ -3,6 +3,7 @@
 #pragma once
 
 #include "backoffice/ClientDataSet.h"
+#include "backoffice/JsonDataSource.h"
 #include "backoffice/UtilsJson.h"
 
 #include <atomic>
@@ -14,15 +15,6 @@
 namespace sondex {
 
 class TJsonConnection;
-class TJsonClientDataSet;
-
-// Names the detail dataset of a master.
-class TJsonDataSource {
-public:
-  explicit TJsonDataSource(std::string nome = "JsonDataSource1") : Name(std::move(nome)) {}
-  std::string Name;
-  TJsonClientDataSet* DataSet = nullptr;
-};
 
 struct TParam {
   std::string Name;
