@@ -1,9 +1,14 @@
-// Entry of the SondexWeb executable: picks the run mode from the first argument.
-#include <cstdio>
+// Entry of the SondexWeb executable: records the command line and runs the mode it names.
+#include "service/Aplicacao.h"
+#include "service/MainThread.h"
+#include "service/Programa.h"
+
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::fputs("SondexWeb: the run modes are not part of this build yet.\n", stderr);
-  return 1;
+  std::vector<std::string> argumentos(argv + 1, argv + argc);
+  sondex::DefinirArgumentosLinhaComando(argumentos);
+  sondex::TMainThread::Instancia().DefinirThreadPrincipal();
+  return sondex::ExecutarPrograma(argumentos);
 }

@@ -59,6 +59,11 @@ void Tdm_veeder::JsonConnection1SetErro(const std::string& Mensagem, int /*Retor
   ReiniciaProcesso();
 }
 
+void Tdm_veeder::FecharEnlaces() {
+  ComPort1.Close();
+  ClientSocket1.Close();
+}
+
 void Tdm_veeder::ConsultarTanques() {
   jcdsTanque.Close();
   jcdsTanque.Pacote = R"({"TAN_FL_VEEDER_ROOT":"S"})";

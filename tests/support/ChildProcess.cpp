@@ -1,4 +1,5 @@
-// A program the tests start as a child process: arguments, extra environment, output to a file, signals.
+// A program the tests start as a child process: arguments, extra environment, output to a file,
+// signals.
 #include "support/ChildProcess.h"
 
 #include <chrono>

@@ -1,0 +1,182 @@
+// TServicoThread: the reading thread: configuration file, schedule loop, and the readers it
+// dispatches to.
+#include "reading/ServicoThread.h"
+
+#include "backoffice/udm_veeder.h"
+#include "platform/Clock.h"
+#include "platform/Exception.h"
+#include "platform/Paths.h"
+#include "platform/ServiceHost.h"
+#include "reading/Agenda.h"
+#include "reading/ConfiguracaoVeeder.h"
+#include "service/Aplicacao.h"
+#include "service/Global.h"
+#include "service/MainThread.h"
+#include "service/SistemaGerenciamento.h"
+
+#include <filesystem>
+
+namespace sondex {
+namespace {
+
+namespace ini = veeder_ini;
+
+bool ExecucaoEmPrimeiroPlano() {
+  const auto argumentos = ArgumentosLinhaComando();
+  if (argumentos.empty()) {
+    return false;
+  }
+  std::string primeiro = argumentos.front();
+  for (char& c : primeiro) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return primeiro == "EXECUTA";
+}
+
+} // namespace
+
+TServicoThread::TServicoThread(bool criarSuspenso) {
+  DefinirLogAtivo(true);
+  const std::filesystem::path arquivo = CaminhoTalvora("C:\\Talvora\\Conf\\veeder.ini");
+  if (!std::filesystem::exists(arquivo)) {
+    GravarLog("Atenção!\rArquivo de configuração do Veeder Root não encontrado");
+    ReiniciaProcesso();
+    // Only reached when the running program is not the one the restart ends.
+    throw GeneralError("Arquivo de configuração do Veeder Root não encontrado");
+  }
+  iniFile = std::make_unique<TIniFile>(arquivo);
+  DefinirLogAtivo(ini::Ligado(*iniFile, ini::kConfiguracao, ini::kLog, ini::kSim));
+  ultima_atualizacao = Now();
+  montaToken(*iniFile);
+  Send_Buf.assign(32, 0);
+  Rec_Buf.assign(32, 0);
+  if (!criarSuspenso) {
+    Start();
+  }
+}
+
+TServicoThread::~TServicoThread() {
+  if (thread_.joinable()) {
+    Terminate();
+    thread_.join();
+  }
+}
+
+void TServicoThread::Start() {
+  if (!suspended_) {
+    return;
+  }
+  suspended_ = false;
+  thread_ = std::thread([this] { Corpo(); });
+}
+
+void TServicoThread::Terminate() {
+  terminated_.store(true);
+}
+
+void TServicoThread::WaitFor() {
+  if (thread_.joinable()) {
+    thread_.join();
+  }
+}
+
+void TServicoThread::Corpo() {
+  if (prioridade_ >= 0) {
+    DefinirPrioridadeThreadAtual(prioridade_);
+  }
+  try {
+    Execute();
+  } catch (...) {
+    // In production the restart routines end the process; what gets here is a restart seen by a
+    // test, kept for it to inspect.
+    erroFinal_ = std::current_exception();
+  }
+}
+
+void TServicoThread::Execute() {
+  TSistemaGerenciamento& sistema = InstanciaSistemaGerenciamento();
+  try {
+    if (!sistema.ServicoIniciar()) {
+      return;
+    }
+  } catch (const std::exception&) {
+    return;
+  }
+  try {
+    LacoLeitura();
+    sistema.ServicoFinalizar();
+  } catch (const std::exception& e) {
+    sistema.ServicoGerouException(e);
+  }
+}
+
+void TServicoThread::LacoLeitura() {
+  GravarLog("Entrou Na Thead");
+  const std::string textoHorarios = iniFile->ReadString(ini::kLeitura, ini::kHorarios, "");
+  const bool modoHorarios = !textoHorarios.empty();
+  std::vector<std::string> horarios;
+  std::int64_t intervalo = 0;
+  if (modoHorarios) {
+    GravarLog("Horarios:" + textoHorarios);
+    horarios = SepararTexto(';', textoHorarios);
+    ativaSleep = true;
+  } else {
+    intervalo = IntervaloEmSegundos(
+        iniFile->ReadString(ini::kConfiguracao, ini::kIntervalo, ini::kIntervaloPadrao));
+  }
+  ConectarNoMedidor();
+  TSistemaGerenciamento& sistema = InstanciaSistemaGerenciamento();
+  while (!Terminated()) {
+    bool devido = false;
+    if (modoHorarios) {
+      devido = PassoHorarios(*iniFile, horarios, Now());
+      if (!devido) {
+        GravarLog("Horario não configurado para leitura.");
+        Sleep(20000);
+      }
+    } else {
+      devido = IntervaloDevido(ultima_atualizacao, Now(), intervalo, ativaSleep);
+    }
+    if (devido) {
+      GravarLog("Atualiza");
+      sistema.ServicoProcessar(0);
+      TMainThread::Instancia().Synchronize([this] { Executa(); });
+      ativaSleep = true;
+    }
+    Sleep(1000);
+  }
+}
+
+void TServicoThread::ConectarNoMedidor() {
+  // The families that keep a connection open between cycles (EZ, Fusion, ExcelBr, the station
+  // database) connect here once; none of them is part of this build yet.
+}
+
+void TServicoThread::Executa() {
+  try {
+    GravarLog("Inicia Leitura");
+    const std::string protocolo =
+        iniFile->ReadString(ini::kConfiguracao, ini::kProtocolo, ini::kProtocoloPadrao);
+    if (const LeitorProtocolo* leitor = LeitorDoProtocolo(protocolo)) {
+      leitor->ler(*this);
+    } else {
+      GravarLog("Protocolo não configurado");
+    }
+    ultima_atualizacao = Now();
+    if (dm_veeder != nullptr) {
+      dm_veeder->FecharEnlaces();
+    }
+    iniFile->WriteTime(ini::kLeitura, ini::kHoraUltimaLeitura, Now());
+    GravarLog("Voltou para a Thread");
+    if (ExecucaoEmPrimeiroPlano()) {
+      ReiniciaProcesso();
+    }
+  } catch (const std::exception& e) {
+    GravarLog(NomeClasse(e) + " Erro: " + e.what());
+    GravarLog("Aguarda 60s para reiniciar");
+    Sleep(60000);
+    ReiniciaProcesso();
+  }
+}
+
+} // namespace sondex
