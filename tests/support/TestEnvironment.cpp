@@ -21,9 +21,14 @@ TDateTime FakeClock::Agora() {
 }
 
 void FakeClock::Dormir(std::int64_t milissegundos) {
-  std::lock_guard lock(mutex_);
-  sonos_.push_back(milissegundos);
-  agora_ = agora_.IncMilliSecond(milissegundos);
+  {
+    std::lock_guard lock(mutex_);
+    sonos_.push_back(milissegundos);
+    agora_ = agora_.IncMilliSecond(milissegundos);
+  }
+  if (AoDormir) {
+    AoDormir(milissegundos);
+  }
 }
 
 void FakeClock::Ajustar(TDateTime quando) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
   void Ajustar(TDateTime quando);
   void Avancar(std::int64_t milissegundos);
   std::vector<std::int64_t> Sonos() const;
+  // Called after every sleep (outside the clock's lock), e.g. to stop a loop after some passes.
+  std::function<void(std::int64_t)> AoDormir;
 
 private:
   mutable std::mutex mutex_;
