@@ -2,19 +2,13 @@
 #include "backoffice/ClientDataSet.h"
 
 #include "platform/Exception.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace sondex {
 namespace {
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 const TValor kNulo{};
 

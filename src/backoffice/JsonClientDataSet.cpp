@@ -4,6 +4,7 @@
 
 #include "backoffice/JsonConnection.h"
 #include "platform/Clock.h"
+#include "platform/Text.h"
 
 #include <fmt/format.h>
 
@@ -14,19 +15,6 @@ namespace {
 
 constexpr const char* kTipoJson = "application/json";
 constexpr std::int64_t kLimiteLoopEof = 2147483647;
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // A number in the invariant format ("." decimal).
 std::string NumeroInvariante(double v) {

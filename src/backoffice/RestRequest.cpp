@@ -1,29 +1,16 @@
 // The REST request and reply objects the back-office connection builds, sends and reads back.
 #include "backoffice/RestRequest.h"
 
+#include "platform/Text.h"
+
 #include <cctype>
 
 namespace sondex {
-namespace {
-
-bool MesmoNome(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string TRESTResponse::Header(std::string_view nome) const {
   for (const auto& [n, v] : Headers) {
-    if (MesmoNome(n, nome)) {
+    if (IguaisSemCaixa(n, nome)) {
       return v;
     }
   }
@@ -33,7 +20,7 @@ std::string TRESTResponse::Header(std::string_view nome) const {
 void TRESTRequest::AddParameter(const std::string& nome, const std::string& valor,
                                 TRESTParameterKind tipo) {
   for (auto& p : Params) {
-    if (p.Kind == tipo && MesmoNome(p.Name, nome)) {
+    if (p.Kind == tipo && IguaisSemCaixa(p.Name, nome)) {
       p.Value = valor;
       return;
     }

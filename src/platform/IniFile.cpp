@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 #include <cctype>
 #include <cstdint>
@@ -22,19 +23,6 @@ std::string_view Aparar(std::string_view s) {
     s.remove_suffix(1);
   }
   return s;
-}
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // One line of the file, split as the private-profile functions see it.

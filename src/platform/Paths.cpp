@@ -1,6 +1,8 @@
 // Maps the station's Windows-style paths onto one canonical folder tree under TALVORA_ROOT.
 #include "platform/Paths.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -14,13 +16,6 @@ constexpr std::string_view kNomesCanonicos[] = {
     "Conf",           "LOG",           "TraviaSondex", "SondexWeb",       "PDV",
     "Interface",      "instala",       "Services",     "traviaSondexWeb", "veeder.ini",
     "PDVService.ini", "SondexWeb.ini", "criabanco.sh", "EZClient.so"};
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string Canonico(std::string_view nome) {
   for (auto c : kNomesCanonicos) {

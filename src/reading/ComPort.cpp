@@ -3,6 +3,7 @@
 #include "reading/ComPort.h"
 
 #include "platform/Exception.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,13 +12,6 @@
 
 namespace sondex {
 namespace {
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 template <typename T, std::size_t N>
 T Procurar(const std::array<std::pair<std::string_view, T>, N>& tabela, std::string_view texto,

@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/ServiceHost.h"
+#include "platform/Text.h"
 #include "reading/Agenda.h"
 #include "reading/ConfiguracaoVeeder.h"
 #include "service/Aplicacao.h"
@@ -26,11 +27,7 @@ bool ExecucaoEmPrimeiroPlano() {
   if (argumentos.empty()) {
     return false;
   }
-  std::string primeiro = argumentos.front();
-  for (char& c : primeiro) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return primeiro == "EXECUTA";
+  return Maiusculas(argumentos.front()) == "EXECUTA";
 }
 
 } // namespace

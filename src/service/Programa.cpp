@@ -4,6 +4,7 @@
 #include "backoffice/udm_veeder.h"
 #include "platform/Exception.h"
 #include "platform/ServiceControl.h"
+#include "platform/Text.h"
 #include "reading/ServicoThread.h"
 #include "service/Principal.h"
 #include "service/SistemaGerenciamento.h"
@@ -14,13 +15,6 @@
 
 namespace sondex {
 namespace {
-
-std::string Maiusculas(std::string texto) {
-  for (char& c : texto) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return texto;
-}
 
 // The foreground run: the reading loop on the main thread; the first cycle ends the process.
 int ExecutarPrimeiroPlano() {
