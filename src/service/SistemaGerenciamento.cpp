@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
-#include "platform/Maquina.h"
+#include "platform/HostLookup.h"
 #include "platform/Paths.h"
 #include "platform/Processes.h"
 #include "service/Global.h"

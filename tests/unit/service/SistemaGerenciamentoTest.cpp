@@ -4,7 +4,7 @@
 
 #include "database/UtilsDB.h"
 #include "platform/Exception.h"
-#include "platform/Maquina.h"
+#include "platform/HostLookup.h"
 #include "platform/Paths.h"
 #include "service/Aplicacao.h"
 #include "service/Global.h"
