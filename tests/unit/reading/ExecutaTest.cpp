@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace sondex {
 namespace {
 
@@ -90,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Enlaces, ExecutaPorEnlace,
 // What breaks after the thread has its token.
 enum class Quebra { BackOfficeFora, ConsoleFora };
 
+const char* NomeQuebra(Quebra q) {
+  return q == Quebra::BackOfficeFora ? "BackOfficeRefuses" : "ConsoleRefuses";
+}
+void PrintTo(Quebra q, std::ostream* os) {
+  *os << NomeQuebra(q);
+}
+
 class ErroNoLeitor : public ExecutaTest, public ::testing::WithParamInterface<Quebra> {};
 
 TEST_P(ErroNoLeitor, WaitsAMinuteAndRestarts) {
@@ -121,8 +130,7 @@ TEST_P(ErroNoLeitor, WaitsAMinuteAndRestarts) {
 INSTANTIATE_TEST_SUITE_P(Falhas, ErroNoLeitor,
                          ::testing::Values(Quebra::BackOfficeFora, Quebra::ConsoleFora),
                          [](const ::testing::TestParamInfo<Quebra>& p) {
-                           return p.param == Quebra::BackOfficeFora ? "BackOfficeRefuses"
-                                                                    : "ConsoleRefuses";
+                           return NomeQuebra(p.param);
                          });
 
 TEST_F(ExecutaTest, ABackOfficeReportOrAForegroundRunRestartsWithoutWaiting) {
