@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Whole-process benchmark of one foreground reading cycle (SondexWeb EXECUTA).
+
+Runs one Veeder-Root cycle over N tanks on TCP against the console and back-office simulator
+programs and compares its wall time with
+  - the floor the protocol imposes: (N + 1) exchanges, each waiting "TEMPO" before reading, plus
+    the console's own reply time (measured here with a bare client), and
+  - the process start-up and exit alone: the same run with a "PROTOCOLO" no reader answers to.
+Prints the figures of every run and a summary; exits 1 when a run fails.
+
+It expects TALVORA_ROOT to point at an empty folder and the database settings file of a running
+PostgreSQL (scripts/bench-cycle.sh prepares both). Each run of SondexWeb ends every process of
+that name it can see, so run this inside its own PID namespace (the script does).
+"""
+
+import argparse
+import json
+import os
+import shutil
+import socket
+import statistics
+import subprocess
+import sys
+import time
+from datetime import datetime
+from pathlib import Path
+
+TARGET_MS = 150.0
+
+
+def start_simulators(build, work, tanks):
+    tank_list = [
+        {"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}", "TAN_DS_REFERENCIA": f"{i:02d}"}
+        for i in range(1, tanks + 1)
+    ]
+    (work / "tanques.json").write_text(json.dumps(tank_list), encoding="utf-8")
+    console = [f"tank {i:02d} volume={1000 + 37.5 * i} capacity=30000" for i in range(1, tanks + 1)]
+    console += [
+        f"delivery {i:02d} start=2503060800 end=2503060830 from=1000 to=5000"
+        for i in range(1, tanks + 1)
+    ]
+    (work / "console.conf").write_text("\n".join(console) + "\n", encoding="utf-8")
+
+    record = work / "requisicoes.jsonl"
+    backoffice = subprocess.Popen(
+        [str(build / "tools/backoffice_sim/backoffice_sim"), "--port", "0", "--tanks",
+         str(work / "tanques.json"), "--record", str(record)],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    backoffice_port = int(backoffice.stdout.readline().strip())
+    console_proc = subprocess.Popen(
+        [str(build / "tools/veeder_sim/veeder_sim"), "--config", str(work / "console.conf"),
+         "--tcp", "0"],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    console_port = None
+    for line in console_proc.stdout:
+        if line.startswith("TCP port: "):
+            console_port = int(line.split(":")[1])
+            break
+    if console_port is None:
+        sys.exit("the console simulator printed no port")
+    return [backoffice, console_proc], backoffice_port, console_port, record
+
+
+def write_settings(root, pg_ini, backoffice_port, console_port, tempo, protocol):
+    conf = root / "Conf"
+    conf.mkdir(parents=True, exist_ok=True)
+    shutil.copy(pg_ini, conf / "PDVService.ini")
+    (conf / "SondexWeb.ini").write_text(
+        f"[ENDERECOS]\r\nBACKOFFICE_REMOTO=http://127.0.0.1:{backoffice_port}/\r\n",
+        encoding="utf-8")
+    (conf / "veeder.ini").write_text(
+        "[CONFIGURACAO]\r\n"
+        f"PROTOCOLO={protocol}\r\n"
+        "log=YES\r\nREDE=YES\r\nIP=127.0.0.1\r\n"
+        f"PORTA_SOCKET={console_port}\r\nTEMPO={tempo}\r\nLER_DESCARGA=YES\r\n"
+        "UNIDADE_NEGOCIO=1\r\n", encoding="utf-8")
+
+
+def console_reply_ms(port, command, samples=20):
+    """Median time from sending a command to the console's ETX, with a bare client."""
+    times = []
+    with socket.create_connection(("127.0.0.1", port)) as s:
+        s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        for _ in range(samples):
+            start = time.perf_counter()
+            s.sendall(b"\x01" + command.encode())
+            reply = b""
+            while not reply.endswith(b"\x03"):
+                chunk = s.recv(65536)
+                if not chunk:
+                    sys.exit("the console closed the connection")
+                reply += chunk
+            times.append((time.perf_counter() - start) * 1000)
+    return statistics.median(times)
+
+
+def measures_in_last_upload(record):
+    last = None
+    for line in record.read_text(encoding="utf-8").splitlines():
+        r = json.loads(line)
+        if r["path"].endswith("TANQUE_MEDIDA/ATUALIZAR"):
+            last = r
+    return len(json.loads(last["body"])) if last else 0
+
+
+def log_lines(text):
+    """(epoch seconds, message) of every "yyyy-mm-dd hh:nn:ss.zzz message" line."""
+    lines = []
+    for line in text.splitlines():
+        try:
+            stamp = datetime.strptime(line[:23], "%Y-%m-%d %H:%M:%S.%f").timestamp()
+        except ValueError:
+            continue
+        lines.append((stamp, line[24:]))
+    return lines
+
+
+def run_once(binary, env, root):
+    """Wall time (ms), exit status, diagnostic log text, stderr and the phases seen in the log."""
+    log_dir = root / "LOG"
+    shutil.rmtree(log_dir, ignore_errors=True)
+    spawn = time.time()
+    start = time.perf_counter()
+    proc = subprocess.run([str(binary), "EXECUTA"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, timeout=120)
+    wall = (time.perf_counter() - start) * 1000
+    end = spawn + wall / 1000
+    log = "".join(p.read_text(encoding="utf-8", errors="replace")
+                  for p in sorted((log_dir / "TraviaSondex").rglob("*.txt")))
+    lines = log_lines(log)
+    phases = {}
+    stamps = {m: t for t, m in reversed(lines)}  # first occurrence of each message
+    if "Inicia Leitura" in stamps and "Voltou para a Thread" in stamps:
+        phases["start-up to the cycle"] = (stamps["Inicia Leitura"] - spawn) * 1000
+        phases["cycle"] = (stamps["Voltou para a Thread"] - stamps["Inicia Leitura"]) * 1000
+        phases["cycle end to exit"] = (end - stamps["Voltou para a Thread"]) * 1000
+    waits = [(b[0] - a[0]) * 1000 for a, b in zip(lines, lines[1:])
+             if a[1].startswith("[Envio]") and b[1].startswith("[String Lida na Porta]")]
+    if waits:
+        phases["each exchange (send to reply logged)"] = statistics.mean(waits)
+    return wall, proc.returncode, log, proc.stderr.decode(errors="replace"), phases
+
+
+def summary(label, values):
+    return (f"{label}: median {statistics.median(values):7.1f} ms, min {min(values):7.1f}, "
+            f"max {max(values):7.1f} (n={len(values)})")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", required=True, type=Path)
+    parser.add_argument("--pg-ini", required=True, type=Path)
+    parser.add_argument("--work", required=True, type=Path)
+    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--tanks", type=int, default=8)
+    parser.add_argument("--tempo", type=int, default=100)
+    args = parser.parse_args()
+
+    root = Path(os.environ["TALVORA_ROOT"])
+    binary = args.build / "SondexWeb"
+    env = dict(os.environ)
+    processes, backoffice_port, console_port, record = start_simulators(
+        args.build, args.work, args.tanks)
+    failed = False
+    try:
+        inventory = console_reply_ms(console_port, "i20101")
+        deliveries = console_reply_ms(console_port, "i20201")
+        exchanges = args.tanks + 1
+        floor = exchanges * args.tempo + args.tanks * inventory + deliveries
+
+        def series(protocol, check):
+            nonlocal failed
+            write_settings(root, args.pg_ini, backoffice_port, console_port, args.tempo, protocol)
+            run_once(binary, env, root)  # warm-up: schema check, first token, page cache
+            walls = []
+            for i in range(args.runs):
+                wall, status, log, err, run_phases = run_once(binary, env, root)
+                for name, value in run_phases.items():
+                    phases.setdefault((protocol, name), []).append(value)
+                problem = check(status, log)
+                print(f"  {protocol:<12} run {i + 1:2d}: {wall:7.1f} ms"
+                      + (f"  FAILED: {problem} {err.strip()}" if problem else ""))
+                if problem:
+                    failed = True
+                else:
+                    walls.append(wall)
+            return walls
+
+        def check_cycle(status, log):
+            if status != 0:
+                return f"exit status {status}"
+            if "Voltou para a Thread" not in log:
+                return "the cycle did not end"
+            n = measures_in_last_upload(record)
+            return None if n == args.tanks else f"{n} measures uploaded"
+
+        def check_startup(status, log):
+            if status != 0:
+                return f"exit status {status}"
+            return None if "Protocolo não configurado" in log else "no cycle ran"
+
+        phases = {}
+        print(f"Console reply (bare client, median): inventory {inventory:.2f} ms, "
+              f"delivery report {deliveries:.2f} ms")
+        cycle = series("VEDEER_ROOT", check_cycle)
+        startup = series("NENHUM", check_startup)
+    finally:
+        for p in processes:
+            p.terminate()
+        for p in processes:
+            p.wait()
+
+    if not cycle or not startup:
+        print("no successful runs")
+        return 1
+    print()
+    print(f"{args.tanks} tanks on TCP, TEMPO {args.tempo} ms, deliveries read (one tank)")
+    print(f"Floor: {exchanges} x {args.tempo} ms + console replies "
+          f"{floor - exchanges * args.tempo:.2f} ms = {floor:.1f} ms")
+    print(summary("Cycle run (SondexWeb EXECUTA)", cycle))
+    print(summary("Start-up and exit alone (unrecognised PROTOCOLO)", startup))
+    overhead = statistics.median(cycle) - floor
+    startup_median = statistics.median(startup)
+    print(f"Overhead above the floor, start-up included: {overhead:.1f} ms "
+          f"(target < {TARGET_MS:.0f} ms): {'met' if overhead < TARGET_MS else 'NOT met'}")
+    print(f"  of which start-up and exit: {startup_median:.1f} ms; "
+          f"the cycle itself: {overhead - startup_median:.1f} ms")
+    print("Phases from the diagnostic log (median, ms; log stamps have 1 ms resolution):")
+    for (protocol, name), values in phases.items():
+        print(f"  {protocol:<12} {name:<40} {statistics.median(values):7.1f}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
