@@ -21,3 +21,11 @@ PY
 
 build-bench/bench/log_bench --benchmark_out="$out/log.json" --benchmark_out_format=json
 ratio "$out/log.json" BM_GravarLog BM_AcrescimoDireto "GravarLog lines (target ratio >= 0.8)"
+
+# The client dataset reports its own ratio against the bare nlohmann parse / dump of the same text.
+build-bench/bench/backoffice_bench --benchmark_out="$out/backoffice.json" --benchmark_out_format=json
+python3 - "$out/backoffice.json" <<'PY'
+import json, sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    print(f"{b['name'].split('/')[0]}: ratio {b['ratio']:.2f} against the bare nlohmann run (target <= 3)")
+PY
