@@ -22,6 +22,8 @@ struct Amostra {
   bool Valida = false;
   long ResidenteKb = 0;
   long PicoKb = 0;
+  long AnonimoKb = 0;  // private memory of the process
+  long ArquivosKb = 0; // pages of mapped files, shared with other processes using the same files
   double CpuSegundos = 0;
 };
 
@@ -44,6 +46,8 @@ Amostra Ler(const std::string& pid) {
   ss << status.rdbuf();
   a.ResidenteKb = CampoKb(ss.str(), "VmRSS");
   a.PicoKb = CampoKb(ss.str(), "VmHWM");
+  a.AnonimoKb = CampoKb(ss.str(), "RssAnon");
+  a.ArquivosKb = CampoKb(ss.str(), "RssFile");
   std::string linha;
   std::getline(stat, linha);
   // Fields after the command name, which is in parentheses and may hold blanks: state is the
@@ -59,6 +63,17 @@ Amostra Ler(const std::string& pid) {
   a.CpuSegundos = (std::stod(c[11]) + std::stod(c[12])) / kTicksPorSegundo;
   a.Valida = true;
   return a;
+}
+
+// Proportional set size: each shared page counted as its share among the processes using it.
+long PssKb(const std::string& pid) {
+  std::ifstream rollup("/proc/" + pid + "/smaps_rollup");
+  for (std::string linha; std::getline(rollup, linha);) {
+    if (linha.rfind("Pss:", 0) == 0) {
+      return std::stol(linha.substr(4));
+    }
+  }
+  return -1;
 }
 
 // Resident kB by mapped file (anonymous memory under its own label), largest first.
@@ -116,6 +131,9 @@ int main(int argc, char** argv) {
   std::printf("window:           %.1f s\n", decorridos);
   std::printf("resident (VmRSS): %ld kB (%.2f MB)\n", fim.ResidenteKb, fim.ResidenteKb / 1024.0);
   std::printf("peak (VmHWM):     %ld kB (%.2f MB)\n", fim.PicoKb, fim.PicoKb / 1024.0);
+  std::printf("  of which private (RssAnon): %ld kB, mapped files (RssFile): %ld kB\n",
+              fim.AnonimoKb, fim.ArquivosKb);
+  std::printf("proportional (Pss): %ld kB\n", PssKb(pid));
   std::printf("CPU in window:    %.2f s = %.3f %% of one core (%.2f s since start)\n", cpu,
               percentual, fim.CpuSegundos);
   const bool memoriaOk = fim.ResidenteKb < kLimiteResidenteKb;

@@ -179,6 +179,31 @@ ExecucaoPrograma EstacaoE2E::Executar(const std::vector<std::string>& argumentos
   return r;
 }
 
+ExecucaoPrograma EstacaoE2E::ExecutarSeparando(const std::vector<std::string>& argumentos,
+                                               int esperaMs) {
+  // The shell sends standard error to its own file and then becomes the program itself.
+  const fs::path erros = raiz_ / ("erros-" + std::to_string(saidas_ + 1) + ".txt");
+  std::vector<std::string> linha{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>\"$SONDEX_E2E_ERROS\"",
+                                 Programa().string()};
+  linha.insert(linha.end(), argumentos.begin(), argumentos.end());
+  const fs::path saida = raiz_ / ("saida-" + std::to_string(++saidas_) + ".txt");
+  ChildProcess processo(linha,
+                        {{"TALVORA_ROOT", raiz_.string()},
+                         {"NOTIFY_SOCKET", ""},
+                         {"SONDEX_E2E_ERROS", erros.string()}},
+                        saida);
+  ExecucaoPrograma r;
+  r.Pid = processo.Pid();
+  r.Status = processo.Aguardar(esperaMs);
+  if (!r.Status) {
+    processo.Sinalizar(SIGKILL);
+    processo.Aguardar(5000);
+  }
+  r.Saida = processo.Saida();
+  r.Erros = LerTexto(erros);
+  return r;
+}
+
 std::vector<std::string> EstacaoE2E::MensagensDiagnostico() const {
   std::vector<std::string> mensagens;
   for (const fs::path& arquivo : ArquivosDeLog(raiz_ / "LOG" / "TraviaSondex")) {

@@ -23,7 +23,8 @@ namespace sondex::testing {
 // How a finished run of the program ended.
 struct ExecucaoPrograma {
   std::optional<int> Status; // empty when it did not end in time (it was killed)
-  std::string Saida;         // standard output and error
+  std::string Saida;         // standard output and error (only output when Erros is filled)
+  std::string Erros;         // standard error, for runs that keep it apart
   int Pid = -1;
 };
 
@@ -54,6 +55,8 @@ protected:
   // The real program: runs it with the arguments and waits up to esperaMs for it to end.
   ExecucaoPrograma Executar(const std::vector<std::string>& argumentos, int esperaMs,
                             const std::map<std::string, std::string>& ambiente = {});
+  // The same with standard error kept apart from standard output.
+  ExecucaoPrograma ExecutarSeparando(const std::vector<std::string>& argumentos, int esperaMs);
   // Starts it and leaves it running.
   std::unique_ptr<ChildProcess> Iniciar(const std::vector<std::string>& argumentos,
                                         const std::map<std::string, std::string>& ambiente = {});

@@ -70,10 +70,11 @@ TEST_F(ServicoE2E, WithoutTheDatabaseNoModeStarts) {
 
   for (const Textos& argumentos : {Textos{"EXECUTA"}, Textos{"CONFIG"}, Textos{}}) {
     SCOPED_TRACE(argumentos.empty() ? std::string("(service)") : argumentos.front());
-    const ExecucaoPrograma r = Executar(argumentos, 30000);
-    ASSERT_TRUE(r.Status.has_value()) << r.Saida;
+    const ExecucaoPrograma r = ExecutarSeparando(argumentos, 30000);
+    ASSERT_TRUE(r.Status.has_value()) << r.Saida << r.Erros;
     EXPECT_NE(*r.Status, 0);
-    EXPECT_EQ(r.Saida, "Erro ao conectar no banco de dados: Erro ao conectar no banco de dados\n");
+    EXPECT_EQ(r.Erros, "Erro ao conectar no banco de dados: Erro ao conectar no banco de dados\n");
+    EXPECT_EQ(r.Saida, "");
   }
   EXPECT_TRUE(BackOffice().Requisicoes().empty());
   EXPECT_TRUE(Console().ComandosRecebidos().empty());
