@@ -147,10 +147,6 @@ fs::path EstacaoE2E::Programa() {
   return fs::path(SONDEX_BIN_DIR) / "SondexWeb";
 }
 
-bool EstacaoE2E::ProcessoExiste(int pid) {
-  return pid > 0 && fs::exists(fs::path("/proc") / std::to_string(pid));
-}
-
 std::unique_ptr<ChildProcess>
 EstacaoE2E::Iniciar(const std::vector<std::string>& argumentos,
                     const std::map<std::string, std::string>& ambiente) {

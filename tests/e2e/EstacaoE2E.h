@@ -43,7 +43,7 @@ protected:
   std::string IniciarConsolePty(const std::string& configuracao);
   veeder_sim::SimuladorVeeder& Console() { return *console_; }
 
-  // Conf/veeder.ini with the given text (lines joined with CR LF by the caller or not).
+  // Writes Conf/veeder.ini with the given text.
   void EscreverVeeder(const std::string& texto);
   // A gauge configuration for a console reached over TCP on that port.
   void EscreverVeederTcp(int porta, const std::string& extra = "");
@@ -61,7 +61,6 @@ protected:
   std::unique_ptr<ChildProcess> Iniciar(const std::vector<std::string>& argumentos,
                                         const std::map<std::string, std::string>& ambiente = {});
   static std::filesystem::path Programa();
-  static bool ProcessoExiste(int pid);
 
   // The messages (timestamp removed) of every diagnostic log file, oldest first.
   std::vector<std::string> MensagensDiagnostico() const;

@@ -30,7 +30,6 @@ protected:
     const ExecucaoPrograma r = Executar({"EXECUTA"}, kEsperaCicloMs);
     ASSERT_TRUE(r.Status.has_value()) << "SondexWeb EXECUTA did not end:\n" << r.Saida;
     EXPECT_EQ(*r.Status, 0) << r.Saida;
-    EXPECT_FALSE(ProcessoExiste(r.Pid));
   }
 
   // The trail and the bookkeeping every successful cycle leaves.

@@ -2,6 +2,7 @@
 // signal) and every mode's start without the station database.
 #include "EstacaoE2E.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
