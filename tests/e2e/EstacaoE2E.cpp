@@ -130,11 +130,11 @@ void EstacaoE2E::EscreverVeeder(const std::string& texto) {
   GravarTexto(ArquivoVeeder(), texto);
 }
 
-void EstacaoE2E::EscreverVeederTcp(int porta, const std::string& extra) {
+void EstacaoE2E::EscreverVeederTcp(int porta) {
   EscreverVeeder("[CONFIGURACAO]\r\nPROTOCOLO=VEDEER_ROOT\r\nlog=YES\r\nREDE=YES\r\n"
                  "IP=127.0.0.1\r\nPORTA_SOCKET=" +
                  std::to_string(porta) +
-                 "\r\nTEMPO=60\r\nLER_DESCARGA=YES\r\nUNIDADE_NEGOCIO=1\r\n" + extra);
+                 "\r\nTEMPO=100\r\nLER_DESCARGA=YES\r\nUNIDADE_NEGOCIO=1\r\n");
 }
 
 void EstacaoE2E::DerrubarBanco() {

@@ -46,7 +46,7 @@ protected:
   // Writes Conf/veeder.ini with the given text.
   void EscreverVeeder(const std::string& texto);
   // A gauge configuration for a console reached over TCP on that port.
-  void EscreverVeederTcp(int porta, const std::string& extra = "");
+  void EscreverVeederTcp(int porta);
   std::filesystem::path ArquivoVeeder() const;
   TIniFile Veeder() const { return TIniFile(ArquivoVeeder()); }
   // Points Conf/PDVService.ini at a port where no server listens.

@@ -75,7 +75,7 @@ TEST_F(ExecutaE2E, OneCycleOverTcpUploadsTheMeasuresAndEnds) {
 TEST_F(ExecutaE2E, OneCycleOverASerialLineUploadsTheMeasuresAndEnds) {
   const std::string porta = IniciarConsolePty(kConsolePadrao);
   EscreverVeeder("[CONFIGURACAO]\r\nPROTOCOLO=VEDEER_ROOT\r\nlog=YES\r\nPORTA=" + porta +
-                 "\r\nBITSPORSEGUNDO=9600\r\nPOSICAO=1\r\nTEMPO=80\r\nLER_DESCARGA=YES\r\n"
+                 "\r\nBITSPORSEGUNDO=9600\r\nPOSICAO=1\r\nTEMPO=100\r\nLER_DESCARGA=YES\r\n"
                  "UNIDADE_NEGOCIO=1\r\n");
 
   ExecutarUmCiclo();
