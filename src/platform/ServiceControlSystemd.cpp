@@ -6,6 +6,7 @@
 #include "platform/ServiceControl.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -114,11 +115,8 @@ private:
     argumentos.insert(argumentos.begin(), systemctl_);
     const ResultadoComando r = ExecutarComando(argumentos);
     if (r.codigoSaida != 0) {
-      std::string comando;
-      for (const auto& a : argumentos) {
-        comando += (comando.empty() ? "" : " ") + a;
-      }
-      throw EOSError(fmt::format("{} ({}): {}", comando, r.codigoSaida, r.saida));
+      throw EOSError(
+          fmt::format("{} ({}): {}", fmt::join(argumentos, " "), r.codigoSaida, r.saida));
     }
   }
 

@@ -18,9 +18,11 @@ public:
   int Port = 10001;
   // A connection that neither succeeds nor fails within this time is given up as failed.
   int ConnectTimeoutMs = 5000;
-  // Bounded read: how long a read waits for the first byte, and for each next one.
+  // Bounded read: how long a read waits for the first byte, and for each next one. Once the first
+  // bytes are in, the read takes what has arrived and does not wait for more: the readers already
+  // waited "TEMPO" for the whole reply.
   int ReadTimeoutMs = 100;
-  int ReadIntervalMs = 20;
+  int ReadIntervalMs = 0;
 
   ~TClientSocket() override;
 
