@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <vector>
 
 namespace sondex {
 namespace {
@@ -111,8 +113,11 @@ private:
     return arquivo;
   }
 
-  void Systemctl(std::vector<std::string> argumentos) const {
-    argumentos.insert(argumentos.begin(), systemctl_);
+  void Systemctl(std::initializer_list<std::string> parametros) const {
+    std::vector<std::string> argumentos;
+    argumentos.reserve(parametros.size() + 1);
+    argumentos.push_back(systemctl_);
+    argumentos.insert(argumentos.end(), parametros.begin(), parametros.end());
     const ResultadoComando r = ExecutarComando(argumentos);
     if (r.codigoSaida != 0) {
       throw EOSError(

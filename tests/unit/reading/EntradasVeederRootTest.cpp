@@ -183,6 +183,7 @@ TEST_F(EntradasVeederRootTest, ARefusedDeliveryIsNotRecordedAndStopsTheWalk) {
 
 TEST_F(EntradasVeederRootTest, ASkippedTankStillMovesTheRotationOn) {
   Preparar(EnlaceConsole::Tcp, {Tanque(11, "01", "01"), Tanque(12, "02", "02")});
+  const veeder_sim::FalhasSimuladas semFalhas;
   veeder_sim::FalhasSimuladas ecoErrado;
   ecoErrado.EcoErrado = true;
   struct Caso {
@@ -193,7 +194,7 @@ TEST_F(EntradasVeederRootTest, ASkippedTankStillMovesTheRotationOn) {
   };
   const Caso casos[] = {
       // The row's tank is outside the filter: no delivery report is asked for.
-      {"outside the filter", "02", {}, {"i20102"}},
+      {"outside the filter", "02", semFalhas, {"i20102"}},
       // The report echoes another tank: nothing of it is used.
       {"wrong echo", "", ecoErrado, {"i20101", "i20102", "i20201"}},
   };
