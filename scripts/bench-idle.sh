@@ -4,17 +4,18 @@
 # process for 60 s: resident memory (VmRSS, VmHWM) and CPU time (utime + stime), against the
 # targets of under 10 MB resident and under 0.1 % of one core.
 #
-#   scripts/bench-idle.sh                 builds build-bench (Release) and measures 60 s
-#   SONDEX_BUILD_DIR=build SONDEX_IDLE_SECONDS=30 scripts/bench-idle.sh
+#   scripts/bench-idle.sh                 builds the default build folder and measures 60 s
+#   SONDEX_BUILD_DIR=build-other SONDEX_IDLE_SECONDS=30 scripts/bench-idle.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz_projeto=$(pwd)
-build=${SONDEX_BUILD_DIR:-build-bench}
+# The program as the project builds it by default (RelWithDebInfo, as the demo runs it).
+build=${SONDEX_BUILD_DIR:-build}
 segundos=${SONDEX_IDLE_SECONDS:-60}
 
 scripts/install-deps.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" -j2 --target SondexWeb backoffice_sim veeder_sim idle_bench
 
