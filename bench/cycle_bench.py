@@ -186,9 +186,16 @@ def main():
                     walls.append(wall)
             return walls
 
+        def exit_problem(status):
+            if status < 0:
+                # Processes outside the namespace still see ours: a SondexWeb run elsewhere on
+                # the machine ends them too.
+                return f"ended by signal {-status} (another SondexWeb run on this machine?)"
+            return f"exit status {status}" if status != 0 else None
+
         def check_cycle(status, log):
             if status != 0:
-                return f"exit status {status}"
+                return exit_problem(status)
             if "Voltou para a Thread" not in log:
                 return "the cycle did not end"
             n = measures_in_last_upload(record)
@@ -196,7 +203,7 @@ def main():
 
         def check_startup(status, log):
             if status != 0:
-                return f"exit status {status}"
+                return exit_problem(status)
             return None if "Protocolo não configurado" in log else "no cycle ran"
 
         phases = {}

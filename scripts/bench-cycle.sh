@@ -2,8 +2,8 @@
 # Benchmark of one foreground reading cycle: SondexWeb EXECUTA over 8 Veeder-Root tanks on TCP
 # ("TEMPO" 100 ms) against both simulator programs and a throwaway PostgreSQL, compared with the
 # floor the protocol imposes and with the start-up alone. Extra arguments go to bench/cycle_bench.py
-# (--runs N, --tanks N, --tempo MS). SONDEX_BENCH_BUILD names the build folder (default build-bench,
-# configured as a Release build when new).
+# (--runs N, --tanks N, --tempo MS). SONDEX_BENCH_BUILD names the build folder (default build, the
+# optimised build the test suite uses; configured as RelWithDebInfo when new).
 #
 # Every SondexWeb run ends each process of that name it can see; the runs therefore happen in a
 # PID namespace of their own (unshare), where they see nothing but the benchmark's processes.
@@ -12,9 +12,9 @@ cd "$(dirname "$0")/.."
 raiz_projeto=$(pwd)
 
 scripts/install-deps.sh
-construcao=${SONDEX_BENCH_BUILD:-build-bench}
+construcao=${SONDEX_BENCH_BUILD:-build}
 if [ ! -f "$construcao/CMakeCache.txt" ]; then
-  cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim veeder_sim
 
