@@ -222,10 +222,6 @@ int TIniFile::ReadInteger(std::string_view secao, std::string_view chave, int pa
   return StrToIntDef(ReadString(secao, chave, ""), padrao);
 }
 
-bool TIniFile::ReadBool(std::string_view secao, std::string_view chave, bool padrao) const {
-  return ReadInteger(secao, chave, padrao ? 1 : 0) != 0;
-}
-
 TDateTime TIniFile::ReadDate(std::string_view secao, std::string_view chave,
                              TDateTime padrao) const {
   const std::string texto = ReadString(secao, chave, "");
@@ -250,19 +246,6 @@ bool TIniFile::SectionExists(std::string_view secao) const {
 
 bool TIniFile::ValueExists(std::string_view secao, std::string_view chave) const {
   return Procurar(Carregar(arquivo_), secao, chave) != nullptr;
-}
-
-std::vector<std::string> TIniFile::ReadSection(std::string_view secao) const {
-  const Documento doc = Carregar(arquivo_);
-  std::vector<std::string> chaves;
-  if (const auto faixa = Secao(doc, secao)) {
-    for (std::size_t i = faixa->first + 1; i < faixa->second; ++i) {
-      if (doc.linhas[i].tipo == Linha::Tipo::Chave) {
-        chaves.push_back(doc.linhas[i].nome);
-      }
-    }
-  }
-  return chaves;
 }
 
 void TIniFile::WriteString(std::string_view secao, std::string_view chave, std::string_view valor) {
@@ -301,10 +284,6 @@ void TIniFile::WriteString(std::string_view secao, std::string_view chave, std::
 
 void TIniFile::WriteInteger(std::string_view secao, std::string_view chave, int valor) {
   WriteString(secao, chave, std::to_string(valor));
-}
-
-void TIniFile::WriteBool(std::string_view secao, std::string_view chave, bool valor) {
-  WriteString(secao, chave, valor ? "1" : "0");
 }
 
 void TIniFile::WriteDate(std::string_view secao, std::string_view chave, TDateTime valor) {

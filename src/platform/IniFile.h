@@ -25,8 +25,6 @@ public:
                          std::string_view padrao) const;
   // A value that is not an integer (decimal, or hexadecimal after "$" or "0x") gives padrao.
   int ReadInteger(std::string_view secao, std::string_view chave, int padrao) const;
-  // ReadInteger(...) != 0.
-  bool ReadBool(std::string_view secao, std::string_view chave, bool padrao) const;
   // Regional formats. A missing or empty value gives padrao; a malformed one throws EConvertError.
   TDateTime ReadDate(std::string_view secao, std::string_view chave, TDateTime padrao) const;
   TDateTime ReadTime(std::string_view secao, std::string_view chave, TDateTime padrao) const;
@@ -34,14 +32,11 @@ public:
 
   bool SectionExists(std::string_view secao) const;
   bool ValueExists(std::string_view secao, std::string_view chave) const;
-  // Key names of a section, in file order.
-  std::vector<std::string> ReadSection(std::string_view secao) const;
 
   // Writes keep every other line of the file; the file is replaced atomically. Line breaks in a
   // value are dropped. Throw EInOutError.
   void WriteString(std::string_view secao, std::string_view chave, std::string_view valor);
   void WriteInteger(std::string_view secao, std::string_view chave, int valor);
-  void WriteBool(std::string_view secao, std::string_view chave, bool valor);
   void WriteDate(std::string_view secao, std::string_view chave, TDateTime valor);
   void WriteTime(std::string_view secao, std::string_view chave, TDateTime valor);
   void WriteDateTime(std::string_view secao, std::string_view chave, TDateTime valor);

@@ -37,10 +37,6 @@ std::filesystem::path RaizTalvora() {
   return DoAmbiente("TALVORA_ROOT", "/opt/talvora");
 }
 
-std::filesystem::path RaizUnidade() {
-  return DoAmbiente("TALVORA_DRIVE_ROOT", "/");
-}
-
 std::filesystem::path CaminhoTalvora(std::string_view caminho) {
   std::vector<std::string> partes;
   std::string atual;

@@ -9,9 +9,6 @@ namespace sondex {
 // Root of the station tree: env TALVORA_ROOT, default /opt/talvora.
 std::filesystem::path RaizTalvora();
 
-// Root of the "drive" some vendor paths live on: env TALVORA_DRIVE_ROOT, default /.
-std::filesystem::path RaizUnidade();
-
 // Maps a station path in any spelling ("C:\TALVORA\LOG\PDV\", "c:/talvora/conf/Veeder.ini",
 // "Conf\veeder.ini") onto <root>/<canonical relative path>. Known folder and file names get
 // their canonical spelling; other components are kept as written.
