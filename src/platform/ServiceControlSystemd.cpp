@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace sondex {
@@ -19,6 +20,21 @@ namespace {
 std::string DoAmbiente(const char* variavel, const char* padrao) {
   const char* valor = std::getenv(variavel);
   return valor != nullptr && *valor != '\0' ? valor : padrao;
+}
+
+// A value systemd takes as one word whatever it holds: quoted, with backslashes and quotes escaped
+// and "%" doubled so it is not read as a specifier.
+std::string Citar(std::string_view valor) {
+  std::string citado = "\"";
+  for (char c : valor) {
+    if (c == '\\' || c == '"') {
+      citado += '\\';
+    } else if (c == '%') {
+      citado += '%';
+    }
+    citado += c;
+  }
+  return citado + "\"";
 }
 
 class ControleSystemd final : public ServiceControl {
@@ -33,17 +49,21 @@ public:
     texto += "[Unit]\n";
     texto += "Description=" + s.descricao + "\n";
     texto += "After=network-online.target postgresql.service\n";
-    texto += "Wants=network-online.target\n\n";
+    texto += "Wants=network-online.target\n";
+    // The service must come back after every end, however often it ends in a row.
+    texto += "StartLimitIntervalSec=0\n\n";
     texto += "[Service]\n";
     texto += "Type=notify\n";
     texto += "NotifyAccess=main\n";
-    texto += "ExecStart=" + s.executavel + "\n";
+    texto += "ExecStart=" + Citar(s.executavel) + "\n";
     if (const char* raiz = std::getenv("TALVORA_ROOT"); raiz != nullptr && *raiz != '\0') {
-      texto += fmt::format("Environment=TALVORA_ROOT={}\n", raiz);
+      texto += "Environment=" + Citar(std::string("TALVORA_ROOT=") + raiz) + "\n";
     }
     texto += "Restart=always\n";
     texto += fmt::format("RestartSec={}ms\n", s.atrasoReinicioMs);
-    texto += "TimeoutStopSec=120\n\n";
+    // A stop waits for the reading cycle in progress: the longest gauge hold (5 min), the error
+    // path's minute and the idle pass fit well within this.
+    texto += "TimeoutStopSec=10min\n\n";
     texto += "[Install]\n";
     texto += "WantedBy=multi-user.target\n";
     CriarPastas(pasta_);
@@ -90,6 +110,7 @@ public:
 
   void DefinirAcoesFalha(const std::string& nome, int atrasoMs) override {
     TIniFile unidade(UnidadeExistente(nome));
+    unidade.WriteString("Unit", "StartLimitIntervalSec", "0");
     unidade.WriteString("Service", "Restart", "always");
     unidade.WriteString("Service", "RestartSec", fmt::format("{}ms", atrasoMs));
     Systemctl({"daemon-reload"});

@@ -1,4 +1,4 @@
-// When a reading is due: the pure decisions of the reading thread's schedule loop.
+// When a reading is due: the decisions of the reading thread's schedule loop.
 #include "reading/Agenda.h"
 
 #include "platform/Exception.h"
@@ -35,10 +35,6 @@ std::int64_t IntervaloEmSegundos(const std::string& minutos) {
   }
   return static_cast<std::int64_t>(valor) * 60;
 }
-
-} // namespace sondex
-
-namespace sondex {
 
 bool PassoHorarios(TIniFile& ini, const std::vector<std::string>& horarios, TDateTime agora) {
   namespace k = veeder_ini;

@@ -1,4 +1,5 @@
-// When a reading is due: the pure decisions of the reading thread's schedule loop.
+// When a reading is due: the decisions of the reading thread's schedule loop, pure functions of
+// the settings, the stored keys and "now", and the schedule-mode pass that keeps those keys.
 #pragma once
 
 #include "platform/DateTime.h"

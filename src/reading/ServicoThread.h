@@ -76,10 +76,8 @@ struct LeitorProtocolo {
   void (*ler)(TServicoThread& thread);
 };
 
-// The dispatch table in its order; the first exact (case-sensitive) match wins.
-const std::vector<LeitorProtocolo>& TabelaLeitores();
-
-// The reader for a "PROTOCOLO" value, or nullptr ("Protocolo não configurado").
+// The reader for a "PROTOCOLO" value from the dispatch table (TabelaLeitores.cpp): the first exact,
+// case-sensitive match in the table's order, or nullptr ("Protocolo não configurado").
 const LeitorProtocolo* LeitorDoProtocolo(const std::string& protocolo);
 
 } // namespace sondex

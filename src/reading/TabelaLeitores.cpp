@@ -1,18 +1,21 @@
 // The dispatch table of the reading cycle: which reader serves each "PROTOCOLO" value, in order.
 #include "reading/ServicoThread.h"
 
-namespace sondex {
+#include <array>
 
-const std::vector<LeitorProtocolo>& TabelaLeitores() {
-  // Order matters: the first match wins. "VEDEER_ROOT" is the value the station files carry.
-  static const std::vector<LeitorProtocolo> tabela = {
-      {"VEDEER_ROOT", [](TServicoThread& t) { t.LeituraTanquesVeederRoot(""); }},
-  };
-  return tabela;
-}
+namespace sondex {
+namespace {
+
+// Order matters: the first match wins. "VEDEER_ROOT" (sic) is the value the station files carry;
+// "VEEDER_ROOT" matches nothing.
+constexpr std::array kTabelaLeitores = {
+    LeitorProtocolo{"VEDEER_ROOT", [](TServicoThread& t) { t.LeituraTanquesVeederRoot(""); }},
+};
+
+} // namespace
 
 const LeitorProtocolo* LeitorDoProtocolo(const std::string& protocolo) {
-  for (const auto& leitor : TabelaLeitores()) {
+  for (const LeitorProtocolo& leitor : kTabelaLeitores) {
     if (protocolo == leitor.protocolo) {
       return &leitor;
     }

@@ -6,6 +6,7 @@
 #include "platform/Processes.h"
 #include "platform/ServiceHost.h"
 #include "reading/ServicoThread.h"
+#include "service/Global.h"
 #include "service/MainThread.h"
 
 #include <atomic>
@@ -78,7 +79,11 @@ bool TTalvoraSondex::StartServicoThread(int prioridade) {
     ServicoThread->DefinirPrioridade(prioridade);
     ServicoThread->Start();
     return !ServicoThread->Suspended();
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    // The service manager only learns that the start failed: say why where a technician looks.
+    const std::string motivo = NomeClasse(e) + " Erro: " + e.what();
+    std::fprintf(stderr, "%s\n", motivo.c_str());
+    GravarLogSistema(motivo);
     return false;
   }
 }

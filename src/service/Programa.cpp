@@ -38,6 +38,7 @@ int ExecutarPrograma(const std::vector<std::string>& argumentos) {
     InstanciaSistemaGerenciamento().InicializarSistema();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
+    LiberarSistemaGerenciamento();
     return 1;
   }
   auto modulo = std::make_unique<Tdm_veeder>();
@@ -54,7 +55,10 @@ int ExecutarPrograma(const std::vector<std::string>& argumentos) {
     auto controle = CriarControleSystemd();
     status = ExecutarAplicacaoServico(argumentos, *controle);
   }
+  // Torn down in the reverse order of the start-up.
   dm_veeder = nullptr;
+  modulo.reset();
+  LiberarSistemaGerenciamento();
   return status;
 }
 

@@ -73,9 +73,10 @@ TEST_F(InstalacaoE2E, InstallWritesTheUnitAndUninstallRemovesIt) {
   const std::string unidade = Texto(Unidade());
   for (const std::string& linha :
        {std::string("Description=Sondex Leitor de Veeder Root Talvora Automacao\n"),
-        std::string("Restart=always\n"), std::string("RestartSec=500ms\n"),
-        "ExecStart=" + fs::canonical(Programa()).string() + "\n",
-        "Environment=TALVORA_ROOT=" + Raiz().string() + "\n"}) {
+        std::string("StartLimitIntervalSec=0\n"), std::string("Restart=always\n"),
+        std::string("RestartSec=500ms\n"),
+        "ExecStart=\"" + fs::canonical(Programa()).string() + "\"\n",
+        "Environment=\"TALVORA_ROOT=" + Raiz().string() + "\"\n"}) {
     EXPECT_NE(unidade.find(linha), std::string::npos) << linha << "not in:\n" << unidade;
   }
   EXPECT_EQ(Chamadas(), (Textos{"daemon-reload", "enable TalvoraSondex.service", "daemon-reload"}));

@@ -48,14 +48,17 @@ protected:
 TEST_F(ServiceControlTest, InstallWritesTheUnitWithRestartActionsAndEnablesIt) {
   auto controle = CriarControleSystemd();
   controle->Instalar({"TalvoraSondex", "TalvoraSondexWeb",
-                      "Sondex Leitor de Veeder Root Talvora Automacao", "/opt/x/SondexWeb", 500});
+                      "Sondex Leitor de Veeder Root Talvora Automacao",
+                      "/opt/Talvora 100%/SondexWeb", 500});
   const std::string unidade = Ler(unidades_ / "TalvoraSondex.service");
-  for (const char* linha : {"Description=Sondex Leitor de Veeder Root Talvora Automacao\n",
-                            "Type=notify\n", "ExecStart=/opt/x/SondexWeb\n", "Restart=always\n",
-                            "RestartSec=500ms\n", "WantedBy=multi-user.target\n"}) {
+  for (const char* linha :
+       {"Description=Sondex Leitor de Veeder Root Talvora Automacao\n", "StartLimitIntervalSec=0\n",
+        "Type=notify\n", "ExecStart=\"/opt/Talvora 100%%/SondexWeb\"\n", "Restart=always\n",
+        "RestartSec=500ms\n", "TimeoutStopSec=10min\n", "WantedBy=multi-user.target\n"}) {
     EXPECT_NE(unidade.find(linha), std::string::npos) << linha;
   }
-  EXPECT_NE(unidade.find("Environment=TALVORA_ROOT=" + Raiz().string() + "\n"), std::string::npos);
+  EXPECT_NE(unidade.find("Environment=\"TALVORA_ROOT=" + Raiz().string() + "\"\n"),
+            std::string::npos);
   EXPECT_EQ(Ler(registro_), "daemon-reload\nenable TalvoraSondex.service\n");
 }
 

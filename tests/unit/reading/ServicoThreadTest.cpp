@@ -2,10 +2,13 @@
 #include "reading/ServicoThread.h"
 
 #include "BackOfficeSimulator.h"
+#include "ConsoleVeeder.h"
+#include "SimuladorVeeder.h"
 #include "backoffice/udm_veeder.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "service/Global.h"
+#include "service/MainThread.h"
 #include "service/Principal.h"
 #include "support/PostgresTeste.h"
 #include "support/TestEnvironment.h"
@@ -13,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace sondex {
 namespace {
@@ -130,6 +135,63 @@ TEST_F(ServicoThreadTest, ServiceStartFailsWithoutTheTokenAndRefusesASecondThrea
   EXPECT_EQ(Valor("select count(*) from sistema_registro where sre_ts_fim is not null"), "1");
 }
 
+TEST_F(ServicoThreadTest, AFailedStartSaysWhyInTheSystemLog) {
+  Configurar("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\n");
+  simulador_.Parar();
+  TTalvoraSondex servico;
+  bool iniciado = true;
+  servico.ServiceStart(iniciado);
+  EXPECT_FALSE(iniciado);
+  // The system log folds accents.
+  EXPECT_NE(LogSistema().find("Exception Erro: Erro de comunicacao com "), std::string::npos)
+      << LogSistema();
+}
+
+TEST_F(ServicoThreadTest, AStopDuringACycleWaitsForTheCycleToEnd) {
+  // A console on loopback with one tank; the back office holds its tank list a while, so the stop
+  // request arrives while the cycle runs on the main thread.
+  veeder_sim::SimuladorVeeder console(
+      veeder_sim::LerConfiguracao("clock 2503070905\ntank 01 volume=8502\n"));
+  const int porta = console.OuvirTcp("127.0.0.1", 0);
+  console.Iniciar();
+  Configurar("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=VEDEER_ROOT\r\nTEMPO=30\r\n"
+             "REDE=YES\r\nIP=127.0.0.1\r\nPORTA_SOCKET=" +
+             std::to_string(porta) + "\r\n");
+  TRespostaProgramada tanques(
+      200,
+      R"({"RET":0,"OBJ":[{"tan_cd_tanque":11,"tan_ds_veeder_root":"01","tan_ds_referencia":"A"}]})");
+  tanques.AtrasoMs = 400;
+  simulador_.Programar("/TANQUE/CONSULTAR", tanques);
+
+  TTalvoraSondex servico;
+  bool iniciado = false;
+  bool parado = false;
+  bool cicloTerminadoAntesDaParada = true;
+  std::thread controle([&] {
+    servico.ServiceStart(iniciado);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (iniciado && simulador_.RequisicoesPara("/TANQUE/CONSULTAR").empty() &&
+           std::chrono::steady_clock::now() < limite) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    cicloTerminadoAntesDaParada =
+        LogDiagnostico().find("Voltou para a Thread") != std::string::npos;
+    servico.ServiceStop(parado);
+    TMainThread::Instancia().Terminar();
+  });
+  TMainThread::Instancia().ExecutarLaco(); // the cycle runs here, as in the service
+  controle.join();
+
+  ASSERT_TRUE(iniciado);
+  EXPECT_TRUE(parado);
+  EXPECT_FALSE(cicloTerminadoAntesDaParada);
+  // The cycle ran to its end: the measure went out and the thread said it was back.
+  EXPECT_EQ(simulador_.RequisicoesPara("/TANQUE_MEDIDA/ATUALIZAR").size(), 1u);
+  const auto mensagens = Mensagens();
+  EXPECT_EQ(std::count(mensagens.begin(), mensagens.end(), "Voltou para a Thread"), 1);
+  EXPECT_EQ(Valor("select count(*) from sistema_registro where sre_ts_fim is not null"), "1");
+}
+
 TEST_F(ServicoThreadTest, ScheduleModeRunsOneCycleAtTheDueTimeAndKeepsItsBookkeeping) {
   Configurar("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=veeder_root\r\n"
              "[LEITURA]\r\nHORARIOS=08:00;\r\nDATA_ULTIMA_LEITURA=06/03/2025\r\n"
@@ -188,11 +250,21 @@ TEST_F(ServicoThreadTest, IntervalModeRunsAtOnceThenAfterTheInterval) {
 }
 
 TEST_F(ServicoThreadTest, MalformedScheduleEndsThroughTheSystemManager) {
-  Configurar("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=OUTRO\r\n[LEITURA]\r\nHORARIOS=8h00;"
-             "12:00\r\n");
-  TServicoThread thread(true);
-  EXPECT_THROW(thread.Execute(), ProcessRestartRequested);
-  EXPECT_NE(LogSistema().find("EConvertError Erro: '8h00' is not a valid time"), std::string::npos);
+  struct Caso {
+    const char* chaves;
+    const char* erro;
+  } casos[] = {
+      {"[LEITURA]\r\nHORARIOS=8h00;12:00\r\n", "EConvertError Erro: '8h00' is not a valid time"},
+      {"INVERVALO_ENTRE_LEITURAS=dez\r\n",
+       "EConvertError Erro: 'dez' is not a valid integer value"},
+  };
+  for (const Caso& c : casos) {
+    Configurar(std::string("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=OUTRO\r\n") +
+               c.chaves);
+    TServicoThread thread(true);
+    EXPECT_THROW(thread.Execute(), ProcessRestartRequested) << c.chaves;
+    EXPECT_NE(LogSistema().find(c.erro), std::string::npos) << c.chaves;
+  }
   // The error record waits in its queue file for the next start.
   bool fila = false;
   for (const auto& e :
