@@ -1,5 +1,6 @@
 // The foreground run (SondexWeb EXECUTA) as a whole process: one reading cycle over TCP and over
-// a serial line, deliveries sent once across runs, and a station without its gauge file.
+// a serial line, deliveries sent once across runs, a station without its gauge file, and one
+// whose back office cannot be reached.
 #include "EstacaoE2E.h"
 #include "platform/DateTime.h"
 
@@ -118,6 +119,21 @@ TEST_F(ExecutaE2E, WithoutTheGaugeFileTheRunLogsItAndEnds) {
       {"Atenção!\rArquivo de configuração do Veeder Root não encontrado", "Reinicia Processo!"}));
   EXPECT_TRUE(BackOffice().Requisicoes().empty());
   EXPECT_FALSE(std::filesystem::exists(ArquivoVeeder()));
+}
+
+TEST_F(ExecutaE2E, WithoutTheBackOfficeTheRunEndsWithTheTokenError) {
+  EscreverVeederTcp(IniciarConsoleTcp(kConsolePadrao));
+  BackOffice().Parar();
+
+  // The mode is chosen without regard to case.
+  const ExecucaoPrograma r = ExecutarSeparando({"executa"}, kEsperaCicloMs);
+  ASSERT_TRUE(r.Status.has_value()) << r.Saida << r.Erros;
+  EXPECT_NE(*r.Status, 0);
+  EXPECT_EQ(r.Erros.rfind("Exception Erro: Erro de comunicação com http://127.0.0.1:", 0), 0u)
+      << r.Erros;
+  // No reading started.
+  const Textos mensagens = MensagensDiagnostico();
+  EXPECT_EQ(std::find(mensagens.begin(), mensagens.end(), "Inicia Leitura"), mensagens.end());
 }
 
 } // namespace
