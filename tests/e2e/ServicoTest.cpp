@@ -1,6 +1,7 @@
 // The service mode as a whole process (started, one cycle, stopped by the service manager's
 // signal) and every mode's start without the station database.
 #include "EstacaoE2E.h"
+#include "support/ReceptorNotificacao.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,8 +36,11 @@ protected:
 
 TEST_F(ServicoE2E, TheServiceReadsAtOnceAndStopsInOrderOnSigterm) {
   EscreverVeederTcp(IniciarConsoleTcp(kConsolePadrao));
+  ReceptorNotificacao gerenciador(Raiz() / "notify.sock");
 
-  auto servico = Iniciar({});
+  auto servico = Iniciar({}, {{"NOTIFY_SOCKET", gerenciador.Caminho().string()}});
+  // Ready once the reading thread runs.
+  EXPECT_EQ(gerenciador.Receber(60000), std::optional<std::string>("READY=1"));
   ASSERT_TRUE(AguardarAte(60000, [&] { return CicloTerminado(); })) << "no reading cycle:\n"
                                                                     << servico->Saida();
   // The service lives on after its cycle.
@@ -48,6 +52,7 @@ TEST_F(ServicoE2E, TheServiceReadsAtOnceAndStopsInOrderOnSigterm) {
   const std::optional<int> status = servico->Aguardar(30000);
   ASSERT_TRUE(status.has_value()) << "the service did not stop:\n" << servico->Saida();
   EXPECT_EQ(*status, 0) << servico->Saida();
+  EXPECT_EQ(gerenciador.Receber(0), std::optional<std::string>("STOPPING=1"));
 
   EXPECT_EQ(Corpos("/TANQUE_MEDIDA/ATUALIZAR").size(), 1U);
   EXPECT_TRUE(EmOrdem(MensagensDiagnostico(),
