@@ -87,5 +87,13 @@ TEST_F(ServicoE2E, WithoutTheDatabaseNoModeStarts) {
   EXPECT_TRUE(MensagensDiagnostico().empty());
 }
 
+TEST_F(ServicoE2E, TheConfigurationWindowIsNotPartOfThisBuild) {
+  const ExecucaoPrograma r = ExecutarSeparando({"config"}, 30000);
+  ASSERT_TRUE(r.Status.has_value()) << r.Saida << r.Erros;
+  EXPECT_EQ(*r.Status, 2);
+  EXPECT_EQ(r.Erros, "SondexWeb: a janela de configuração não faz parte desta versão.\n");
+  EXPECT_TRUE(BackOffice().Requisicoes().empty());
+}
+
 } // namespace
 } // namespace sondex::testing
