@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ public:
 
   // Creates a runner for the list and runs it (ExecutarScripts); every error is swallowed.
   static void AtualizaEstruturaBanco(TConexaoBanco& conexao, std::vector<std::string> lista);
+  // The same with the list built inside: an error building it is written to the system log and
+  // goes no further; nothing runs then.
+  static void AtualizaEstruturaBanco(TConexaoBanco& conexao,
+                                     const std::function<std::vector<std::string>()>& lista);
 
   // Rows affected by a statement; throws EDatabaseError.
   std::int64_t ExecutarComando(std::string_view sql);

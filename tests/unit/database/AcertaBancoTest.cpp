@@ -207,5 +207,26 @@ TEST_F(AcertaBancoTest, DebugTestScriptReplacesTheRegistryList) {
   EXPECT_EQ(runner.AppDef().InternalName, "sondex_tests");
 }
 
+TEST_F(AcertaBancoTest, AnUnusableStationListStopsOnlyARunThatNeedsIt) {
+  const auto arquivo = CaminhoTalvora("Conf/scripts/registro.sql");
+  Escrever(arquivo, "--@ 1\nselect 1\n");
+  // With the registry in use neither list is built; the registry's own run says what is wrong
+  // and the start goes on.
+  CriarRegistro();
+  Banco().Executar("insert into sistema_script (scr_cd_id, scr_ds_script, scr_bl_origem_pdv) "
+                   "values (10, 'x', true)");
+  EXPECT_NO_THROW(UtilsDB::AcertaBanco(Banco()));
+  EXPECT_NE(LogSistema().find(" Lista de scripts " + arquivo.string() +
+                              ": linha 1: indice esperado 0, lido 1\r\n"),
+            std::string::npos)
+      << LogSistema();
+  EXPECT_EQ(Valor("select count(*) from sistema_script"), "1");
+  // A database that needs the point-of-sale list (which holds that file) does not start on it.
+  Banco().Executar("delete from sistema_script");
+  EXPECT_THROW(UtilsDB::AcertaBanco(Banco()), EInOutError);
+  EXPECT_EQ(Valor("select idscriptservicos from empresa"), "263");
+  EXPECT_EQ(Valor("select idscriptpdv from empresa"), "");
+}
+
 } // namespace
 } // namespace sondex
