@@ -186,7 +186,7 @@ bool TSistemaScriptBusiness::CarregarScriptTeste(const std::filesystem::path& ar
     if (linha == "FIM") {
       break;
     }
-    if (linha.rfind("--", 0) == 0 || linha.find_first_not_of(" \t") == std::string::npos) {
+    if (linha.rfind("--", 0) == 0) {
       continue;
     }
     lista.push_back(std::move(linha));

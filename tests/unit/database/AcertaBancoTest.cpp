@@ -3,7 +3,9 @@
 #include "database/SistemaScriptBusiness.h"
 #include "database/UtilsDB.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Processes.h"
 #include "service/Aplicacao.h"
 #include "support/PostgresTeste.h"
 
@@ -195,16 +197,58 @@ TEST_F(AcertaBancoTest, ReRunningARecordedStatementUpdatesItsRow) {
 TEST_F(AcertaBancoTest, DebugTestScriptReplacesTheRegistryList) {
   TSistemaScriptBusiness runner(Banco(), {"select 'original'"});
   const auto arquivo = Raiz() / "TESTE_SCRIPT.txt";
+  // A blank line is an entry like any other, so it does not shift the indexes after it.
   Escrever(arquivo, "-- comentário\r\nselect 1\r\n\r\nselect 2\r\nFIM\r\nselect 3\r\n");
   EXPECT_FALSE(runner.CarregarScriptTeste(arquivo, false));
   EXPECT_EQ(runner.Lista(), std::vector<std::string>{"select 'original'"});
   EXPECT_TRUE(runner.CarregarScriptTeste(arquivo, true));
-  EXPECT_EQ(runner.Lista(), (std::vector<std::string>{"select 1", "select 2"}));
+  EXPECT_EQ(runner.Lista(), (std::vector<std::string>{"select 1", "", "select 2"}));
   Escrever(arquivo, "  \r\n");
   EXPECT_FALSE(runner.CarregarScriptTeste(arquivo, true));
-  EXPECT_EQ(runner.Lista().size(), 2U);
+  EXPECT_FALSE(runner.CarregarScriptTeste(Raiz() / "nada.txt", true));
+  EXPECT_EQ(runner.Lista().size(), 3U);
   EXPECT_EQ(runner.AppDef().FileVersion, "25.02.1.2");
   EXPECT_EQ(runner.AppDef().InternalName, "sondex_tests");
+}
+
+// TESTE_SCRIPT.txt beside the test executable, for as long as the test lives.
+class ScriptTesteAoLado {
+public:
+  explicit ScriptTesteAoLado(const std::string& conteudo)
+      : arquivo_(std::filesystem::path(CaminhoExecutavel()).parent_path() / "TESTE_SCRIPT.txt"),
+        argumentos_(ArgumentosLinhaComando()) {
+    GravarArquivoAtomico(arquivo_, conteudo);
+  }
+  ~ScriptTesteAoLado() {
+    std::error_code erro;
+    std::filesystem::remove(arquivo_, erro);
+    DefinirArgumentosLinhaComando(argumentos_);
+  }
+  ScriptTesteAoLado(const ScriptTesteAoLado&) = delete;
+  ScriptTesteAoLado& operator=(const ScriptTesteAoLado&) = delete;
+
+private:
+  std::filesystem::path arquivo_;
+  std::vector<std::string> argumentos_;
+};
+
+TEST_F(AcertaBancoTest, TheDebugArgumentRunsTheTestScriptBesideTheExecutable) {
+  const ScriptTesteAoLado script("create table depuracao (v integer)\n\ninsert into depuracao "
+                                 "values (7)\nFIM\n");
+  // Without the argument the shipped registry list runs.
+  DefinirArgumentosLinhaComando({"EXECUTA"});
+  TSistemaScriptBusiness::AtualizaEstruturaBanco(Banco(), {"select 'lista'"});
+  EXPECT_EQ(Valor("select string_agg(scr_cd_id || ':' || scr_ds_script, ',') from sistema_script"),
+            "0:select 'lista'");
+
+  Banco().Executar("delete from sistema_script");
+  DefinirArgumentosLinhaComando({"EXECUTA", "DEBUG"});
+  TSistemaScriptBusiness::AtualizaEstruturaBanco(Banco(), {"select 'lista'"});
+  EXPECT_EQ(Valor("select string_agg(scr_cd_id || ':' || scr_ds_script || ':' || "
+                  "(scr_ts_execucao is not null), ',' order by scr_cd_id) from sistema_script"),
+            "0:create table depuracao (v integer):true,1::true,2:insert into depuracao values "
+            "(7):true");
+  EXPECT_EQ(Valor("select v from depuracao"), "7");
 }
 
 TEST_F(AcertaBancoTest, AnUnusableStationListStopsOnlyARunThatNeedsIt) {
