@@ -1,5 +1,5 @@
 // The schema update run on a station database: which lists run, their counters and registry rows,
-// failing statements, the sequence repairs and the stale pre-sales.
+// failing statements, the sequence repairs, the stale pre-sales and the database time zone.
 #include "database/SistemaScriptBusiness.h"
 #include "database/UtilsDB.h"
 #include "platform/Exception.h"
@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Processes.h"
 #include "service/Aplicacao.h"
+#include "support/FusoHorario.h"
 #include "support/PostgresTeste.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,59 @@ TEST_F(AcertaBancoTest, AnUnusableStationListStopsOnlyARunThatNeedsIt) {
   EXPECT_THROW(UtilsDB::AcertaBanco(Banco()), EInOutError);
   EXPECT_EQ(Valor("select idscriptservicos from empresa"), "263");
   EXPECT_EQ(Valor("select idscriptpdv from empresa"), "");
+}
+
+TEST_F(AcertaBancoTest, AnOddDatabaseNameIsQuotedInTheTimeZoneStatement) {
+  // Upper case, a hyphen, a double quote and a statement of its own.
+  const std::string nome = "Posto-T\"; drop table pedido; --" + NomeBanco().substr(9);
+  std::string citado = "\"";
+  for (char c : nome) {
+    citado += c == '"' ? std::string("\"\"") : std::string(1, c);
+  }
+  citado += "\"";
+  auto admin = testing::ConectarComo(Servidor(), "postgres");
+  admin->Executar("DROP DATABASE IF EXISTS " + citado + " WITH (FORCE)");
+  admin->Executar("CREATE DATABASE " + citado + " TEMPLATE " + testing::ModeloEstacao(Servidor()));
+  try {
+    auto conexao = testing::ConectarComo(Servidor(), nome);
+    UtilsDB::AcertaBanco(*conexao);
+    EXPECT_EQ(conexao->Consultar("select to_regclass('pedido') is not null").Valor(0, 0), "t");
+    EXPECT_EQ(admin
+                  ->Consultar("select array_to_string(s.setconfig, ',') from pg_db_role_setting s "
+                              "join pg_database d on d.oid = s.setdatabase where d.datname = " +
+                              QuotedStr(nome))
+                  .Valor(0, 0),
+              "TimeZone=" + TextoFusoHorario(Clock().Agora()));
+  } catch (...) {
+    admin->Executar("DROP DATABASE IF EXISTS " + citado + " WITH (FORCE)");
+    throw;
+  }
+  admin->Executar("DROP DATABASE IF EXISTS " + citado + " WITH (FORCE)");
+}
+
+TEST(TextoFusoHorario, GivesTheBiasInWholeHoursPositiveWestOfGreenwich) {
+  struct Caso {
+    const char* Zona;
+    int Ano, Mes, Dia;
+    const char* Esperado;
+  };
+  const Caso casos[] = {
+      {"UTC", 2025, 3, 7, "GMT 0"},
+      {"America/Sao_Paulo", 2025, 3, 7, "GMT 3"},
+      {"America/New_York", 2025, 1, 15, "GMT 5"},
+      // Daylight time moves the bias by its hour.
+      {"America/New_York", 2025, 7, 15, "GMT 4"},
+      {"Europe/Berlin", 2025, 7, 15, "GMT -2"},
+      {"Europe/Berlin", 2025, 1, 15, "GMT -1"},
+      // Half-hour zones lose the half hour toward zero: bias -330 minutes and 210 minutes.
+      {"Asia/Kolkata", 2025, 3, 7, "GMT -5"},
+      {"America/St_Johns", 2025, 1, 15, "GMT 3"},
+  };
+  for (const Caso& caso : casos) {
+    const testing::FusoHorario fuso(caso.Zona);
+    const TDateTime meioDia = TDateTime::Encode({caso.Ano, caso.Mes, caso.Dia, 12, 0, 0, 0});
+    EXPECT_EQ(TextoFusoHorario(meioDia), caso.Esperado) << caso.Zona << " " << caso.Mes;
+  }
 }
 
 } // namespace
