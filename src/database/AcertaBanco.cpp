@@ -60,13 +60,15 @@ void AcertarSequencia(TConexaoBanco& conexao, const std::string& condicao,
 void ListaServicos(TConexaoBanco& conexao) {
   int aplicado = UtilsDB::ExecutarSqlConteudoCampo(
       "select coalesce(IDSCRIPTSERVICOS,0) from empresa ", conexao, false);
-  const std::vector<std::string> lista = ListaScriptsServicos();
-  const int tamanho = static_cast<int>(lista.size());
-  if (tamanho < aplicado || aplicado < 0) {
-    aplicado = 0;
-  }
   GarantirOrigemScript(conexao);
   if (RegistrosScriptPDV(conexao) == 0) {
+    // The list is built only when it runs: a database kept through the registry never needs it,
+    // and a station's unusable list file then cannot stop the start.
+    const std::vector<std::string> lista = ListaScriptsServicos();
+    const int tamanho = static_cast<int>(lista.size());
+    if (tamanho < aplicado || aplicado < 0) {
+      aplicado = 0;
+    }
     for (int i = aplicado; i < tamanho; ++i) {
       const std::string& script = lista[static_cast<std::size_t>(i)];
       try {
@@ -95,12 +97,11 @@ void ListaPDV(TConexaoBanco& conexao) {
   const int aplicado = UtilsDB::ExecutarSqlConteudoCampo(
       "select coalesce(IDSCRIPTPDV,0) from empresa ", conexao, false);
   GarantirOrigemScript(conexao);
-  const int registros = RegistrosScriptPDV(conexao);
-  const std::vector<std::string> lista = ListaScriptsPDV();
-  const int tamanho = static_cast<int>(lista.size());
-  if (registros != 0 && TituloAplicacao() != "TalvoraPDV") {
+  if (RegistrosScriptPDV(conexao) != 0 && TituloAplicacao() != "TalvoraPDV") {
     return;
   }
+  const std::vector<std::string> lista = ListaScriptsPDV();
+  const int tamanho = static_cast<int>(lista.size());
   for (int i = std::max(aplicado, 0); i < tamanho; ++i) {
     const std::string& script = lista[static_cast<std::size_t>(i)];
     try {
@@ -156,7 +157,7 @@ std::string TextoFusoHorario(TDateTime agora) {
 void UtilsDB::AcertaBanco(TConexaoBanco& conexao) {
   ListaServicos(conexao);
   ListaPDV(conexao);
-  TSistemaScriptBusiness::AtualizaEstruturaBanco(conexao, ListaScriptsRegistro());
+  TSistemaScriptBusiness::AtualizaEstruturaBanco(conexao, &ListaScriptsRegistro);
   AcertarSequencia(conexao,
                    "SELECT MAX(cast(CODI as integer)) > nextval('pedido_codi_seq') FROM PEDIDO",
                    "pedido_codi_seq", "SELECT MAX(cast(CODI as integer)) FROM PEDIDO");

@@ -1,16 +1,13 @@
-// The three statement lists of the schema update run, read from data files.
+// The three statement lists of the schema update run: shipped inside the executable, replaceable
+// file by file by a station's own lists.
 #include "database/ListasScripts.h"
 
+#include "database/ListasEmbutidas.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "platform/Processes.h"
 
 #include <fmt/format.h>
-
-#ifndef SONDEX_SCRIPTS_DIR
-#define SONDEX_SCRIPTS_DIR ""
-#endif
 
 namespace sondex {
 namespace {
@@ -26,14 +23,8 @@ void AparaFinal(std::string& texto) {
 
 } // namespace
 
-std::vector<std::filesystem::path> PastasScriptsBanco() {
-  std::vector<std::filesystem::path> pastas{
-      CaminhoTalvora("Conf/scripts"),
-      std::filesystem::path(CaminhoExecutavel()).parent_path() / "scripts"};
-  if (const std::string_view fonte = SONDEX_SCRIPTS_DIR; !fonte.empty()) {
-    pastas.emplace_back(fonte);
-  }
-  return pastas;
+std::filesystem::path PastaScriptsEstacao() {
+  return CaminhoTalvora("Conf/scripts");
 }
 
 std::vector<std::string> LerListaScripts(const std::filesystem::path& arquivo) {
@@ -41,16 +32,20 @@ std::vector<std::string> LerListaScripts(const std::filesystem::path& arquivo) {
   if (!conteudo) {
     throw EInOutError(fmt::format("Lista de scripts não encontrada: {}", arquivo.string()));
   }
+  return LerTextoListaScripts(*conteudo, arquivo.string());
+}
+
+std::vector<std::string> LerTextoListaScripts(std::string_view conteudo, std::string_view origem) {
   std::vector<std::string> lista;
   std::string* atual = nullptr;
   std::size_t inicio = 0;
   std::size_t numeroLinha = 0;
-  while (inicio <= conteudo->size()) {
-    std::size_t fim = conteudo->find('\n', inicio);
+  while (inicio <= conteudo.size()) {
+    std::size_t fim = conteudo.find('\n', inicio);
     if (fim == std::string::npos) {
-      fim = conteudo->size();
+      fim = conteudo.size();
     }
-    std::string_view linha(conteudo->data() + inicio, fim - inicio);
+    std::string_view linha = conteudo.substr(inicio, fim - inicio);
     ++numeroLinha;
     if (!linha.empty() && linha.back() == '\r') {
       linha.remove_suffix(1);
@@ -59,11 +54,11 @@ std::vector<std::string> LerListaScripts(const std::filesystem::path& arquivo) {
       std::string_view numero = linha.substr(kMarcador.size());
       numero = numero.substr(0, numero.find(' '));
       const std::string texto(numero);
-      if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos ||
+      if (texto.empty() || texto.size() > 9 ||
+          texto.find_first_not_of("0123456789") != std::string::npos ||
           std::stoul(texto) != lista.size()) {
         throw EInOutError(fmt::format("Lista de scripts {}: linha {}: índice esperado {}, lido {}",
-                                      arquivo.string(), numeroLinha, lista.size(),
-                                      std::string(numero)));
+                                      origem, numeroLinha, lista.size(), std::string(numero)));
       }
       if (atual != nullptr) {
         AparaFinal(*atual);
@@ -86,13 +81,13 @@ std::vector<std::string> LerListaScripts(const std::filesystem::path& arquivo) {
 }
 
 std::vector<std::string> CarregarListaScripts(std::string_view nomeArquivo) {
-  const std::vector<std::filesystem::path> pastas = PastasScriptsBanco();
-  for (const auto& pasta : pastas) {
-    std::error_code erro;
-    const std::filesystem::path arquivo = pasta / nomeArquivo;
-    if (std::filesystem::is_regular_file(arquivo, erro)) {
-      return LerListaScripts(arquivo);
-    }
+  const std::filesystem::path daEstacao = PastaScriptsEstacao() / nomeArquivo;
+  std::error_code erro;
+  if (std::filesystem::exists(daEstacao, erro)) {
+    return LerListaScripts(daEstacao);
+  }
+  if (const std::optional<std::string_view> texto = TextoListaEmbutida(nomeArquivo)) {
+    return LerTextoListaScripts(*texto, nomeArquivo);
   }
   throw EInOutError(fmt::format("Lista de scripts não encontrada: {}", nomeArquivo));
 }

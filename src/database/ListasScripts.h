@@ -1,5 +1,5 @@
-// The three statement lists of the schema update run, read from data files so that a station can
-// supply its own.
+// The three statement lists of the schema update run: shipped inside the executable, replaceable
+// file by file by a station's own lists.
 #pragma once
 
 #include <filesystem>
@@ -9,15 +9,18 @@
 
 namespace sondex {
 
-// Folders searched for a list file, first match wins: the station's "Conf/scripts" folder, the
-// "scripts" folder beside the executable, the lists of the source tree.
-std::vector<std::filesystem::path> PastasScriptsBanco();
+// The station's folder of its own list files ("Conf/scripts" under the station root). A file
+// there replaces the shipped list of the same name.
+std::filesystem::path PastaScriptsEstacao();
 
-// Parses one list file: every entry starts with a line "--@ <index>" (indexes 0, 1, 2... in
-// order) and runs to the next such line; lines before the first entry are the file's comments.
-// Throws EInOutError when the file is missing or the indexes are out of order.
+// Parses the text of one list file: every entry starts with a line "--@ <index>" (indexes 0, 1,
+// 2... in order) and runs to the next such line; lines before the first entry are the file's
+// comments. Throws EInOutError naming the origem when the indexes are out of order.
+std::vector<std::string> LerTextoListaScripts(std::string_view texto, std::string_view origem);
+// The same for a file; throws EInOutError also when it cannot be read.
 std::vector<std::string> LerListaScripts(const std::filesystem::path& arquivo);
-// The same for a list file found in PastasScriptsBanco().
+// A list by file name: the station's file when there is one, else the shipped list. Throws
+// EInOutError when the station's file is unusable or no such list is shipped.
 std::vector<std::string> CarregarListaScripts(std::string_view nomeArquivo);
 
 // The service list (servicos.sql).

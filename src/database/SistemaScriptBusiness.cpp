@@ -48,8 +48,21 @@ TSistemaScriptBusiness::TSistemaScriptBusiness(TConexaoBanco& conexao,
 
 void TSistemaScriptBusiness::AtualizaEstruturaBanco(TConexaoBanco& conexao,
                                                     std::vector<std::string> lista) {
+  AtualizaEstruturaBanco(conexao, [&lista] { return std::move(lista); });
+}
+
+void TSistemaScriptBusiness::AtualizaEstruturaBanco(
+    TConexaoBanco& conexao, const std::function<std::vector<std::string>()>& lista) {
   try {
-    TSistemaScriptBusiness runner(conexao, std::move(lista));
+    std::vector<std::string> itens;
+    try {
+      itens = lista();
+    } catch (const Exception& erro) {
+      // A station's unusable list file: said in the system log, and the start goes on.
+      GravarLogSistema(erro.Message());
+      return;
+    }
+    TSistemaScriptBusiness runner(conexao, std::move(itens));
     runner.ExecutarScripts();
   } catch (const std::exception&) {
     // The registry run never stops the service's start.
@@ -173,7 +186,7 @@ bool TSistemaScriptBusiness::CarregarScriptTeste(const std::filesystem::path& ar
     if (linha == "FIM") {
       break;
     }
-    if (linha.rfind("--", 0) == 0 || linha.find_first_not_of(" \t") == std::string::npos) {
+    if (linha.rfind("--", 0) == 0) {
       continue;
     }
     lista.push_back(std::move(linha));

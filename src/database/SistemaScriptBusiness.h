@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ public:
 
   // Creates a runner for the list and runs it (ExecutarScripts); every error is swallowed.
   static void AtualizaEstruturaBanco(TConexaoBanco& conexao, std::vector<std::string> lista);
+  // The same with the list built inside: an error building it is written to the system log and
+  // goes no further; nothing runs then.
+  static void AtualizaEstruturaBanco(TConexaoBanco& conexao,
+                                     const std::function<std::vector<std::string>()>& lista);
 
   // Rows affected by a statement; throws EDatabaseError.
   std::int64_t ExecutarComando(std::string_view sql);
@@ -41,8 +46,10 @@ public:
   // With the argument "DEBUG" on the command line, a non-empty TESTE_SCRIPT.txt beside the
   // executable replaces the list.
   void CarregarScriptTeste();
-  // The same for a given file: lines starting with "--" are skipped, a line "FIM" ends the list.
-  // Returns whether the list was replaced.
+  // The same for a given file: every line is an entry (a blank one too, so it does not shift
+  // the indexes after it) except those starting with "--"; a line "FIM" ends the list. A file that
+  // is missing or holds only blanks leaves the list as it is. Returns whether the list was
+  // replaced.
   bool CarregarScriptTeste(const std::filesystem::path& arquivo, bool depuracao);
 
   const std::vector<std::string>& Lista() const { return vLista; }

@@ -1,5 +1,6 @@
 -- Lista do PDV, primeira parte: 472 entradas. A lista do PDV é esta parte, pdv_historico.sql
 -- e registro.sql, nesta ordem (1800 entradas); EMPRESA.IDSCRIPTPDV conta as já aplicadas.
+-- Só a entrada 0 é uma instrução deste programa; as demais pertencem ao proprietário do banco.
 
 -- Formato: cada entrada começa por uma linha "--@ <índice>" (0, 1, 2... em ordem) e vai até a
 -- próxima; o texto da entrada vai ao servidor como está. Entradas "reservado" são só comentário:

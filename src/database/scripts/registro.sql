@@ -1,5 +1,6 @@
 -- Lista do registro: 45 entradas, uma linha de sistema_script (scr_cd_id = índice) por entrada.
--- É também a última parte da lista do PDV.
+-- É também a última parte da lista do PDV. As entradas 0 a 5 são instruções deste programa; as
+-- demais pertencem ao proprietário do banco.
 
 -- Formato: cada entrada começa por uma linha "--@ <índice>" (0, 1, 2... em ordem) e vai até a
 -- próxima; o texto da entrada vai ao servidor como está. Entradas "reservado" são só comentário:

@@ -118,494 +118,494 @@ CREATE TABLE IF NOT EXISTS movimento.prevenda_item (
 --@ 16
 CREATE INDEX IF NOT EXISTS idx_sistema_exception_registro ON sistema_exception (sie_cd_registro)
 --@ 17
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 18
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 19
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 20
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 21
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 22
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 23
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 24
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 25
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 26
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 27
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 28
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 29
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 30
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 31
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 32
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 33
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 34
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 35
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 36
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 37
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 38
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 39
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 40
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 41
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 42
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 43
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 44
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 45
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 46
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 47
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 48
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 49
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 50
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 51
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 52
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 53
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 54
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 55
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 56
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 57
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 58
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 59
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 60
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 61
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 62
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 63
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 64
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 65
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 66
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 67
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 68
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 69
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 70
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 71
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 72
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 73
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 74
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 75
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 76
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 77
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 78
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 79
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 80
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 81
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 82
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 83
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 84
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 85
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 86
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 87
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 88
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 89
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 90
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 91
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 92
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 93
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 94
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 95
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 96
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 97
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 98
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 99
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 100
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 101
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 102
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 103
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 104
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 105
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 106
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 107
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 108
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 109
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 110
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 111
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 112
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 113
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 114
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 115
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 116
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 117
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 118
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 119
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 120
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 121
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 122
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 123
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 124
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 125
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 126
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 127
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 128
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 129
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 130
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 131
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 132
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 133
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 134
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 135
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 136
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 137
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 138
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 139
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 140
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 141
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 142
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 143
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 144
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 145
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 146
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 147
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 148
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 149
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 150
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 151
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 152
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 153
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 154
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 155
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 156
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 157
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 158
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 159
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 160
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 161
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 162
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 163
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 164
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 165
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 166
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 167
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 168
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 169
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 170
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 171
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 172
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 173
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 174
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 175
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 176
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 177
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 178
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 179
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 180
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 181
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 182
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 183
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 184
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 185
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 186
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 187
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 188
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 189
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 190
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 191
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 192
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 193
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 194
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 195
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 196
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 197
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 198
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 199
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 200
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 201
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 202
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 203
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 204
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 205
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 206
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 207
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 208
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 209
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 210
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 211
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 212
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 213
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 214
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 215
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 216
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 217
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 218
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 219
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 220
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 221
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 222
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 223
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 224
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 225
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 226
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 227
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 228
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 229
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 230
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 231
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 232
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 233
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 234
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 235
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 236
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 237
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 238
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 239
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 240
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 241
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 242
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 243
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 244
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 245
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 246
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 247
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 248
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 249
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 250
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 251
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 252
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 253
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 254
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 255
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 256
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 257
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 258
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 259
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 260
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 261
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
 --@ 262
-/* reservado: instrução do histórico do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */
+/* reservado: instrução da lista de serviços do banco do PDV; o conteúdo pertence ao proprietário do banco e a estação pode fornecê-lo (Conf/scripts) */

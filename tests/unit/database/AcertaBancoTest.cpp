@@ -1,10 +1,13 @@
 // The schema update run on a station database: which lists run, their counters and registry rows,
-// failing statements, the sequence repairs and the stale pre-sales.
+// failing statements, the sequence repairs, the stale pre-sales and the database time zone.
 #include "database/SistemaScriptBusiness.h"
 #include "database/UtilsDB.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Processes.h"
 #include "service/Aplicacao.h"
+#include "support/FusoHorario.h"
 #include "support/PostgresTeste.h"
 
 #include <gtest/gtest.h>
@@ -195,16 +198,132 @@ TEST_F(AcertaBancoTest, ReRunningARecordedStatementUpdatesItsRow) {
 TEST_F(AcertaBancoTest, DebugTestScriptReplacesTheRegistryList) {
   TSistemaScriptBusiness runner(Banco(), {"select 'original'"});
   const auto arquivo = Raiz() / "TESTE_SCRIPT.txt";
+  // A blank line is an entry like any other, so it does not shift the indexes after it.
   Escrever(arquivo, "-- comentário\r\nselect 1\r\n\r\nselect 2\r\nFIM\r\nselect 3\r\n");
   EXPECT_FALSE(runner.CarregarScriptTeste(arquivo, false));
   EXPECT_EQ(runner.Lista(), std::vector<std::string>{"select 'original'"});
   EXPECT_TRUE(runner.CarregarScriptTeste(arquivo, true));
-  EXPECT_EQ(runner.Lista(), (std::vector<std::string>{"select 1", "select 2"}));
+  EXPECT_EQ(runner.Lista(), (std::vector<std::string>{"select 1", "", "select 2"}));
   Escrever(arquivo, "  \r\n");
   EXPECT_FALSE(runner.CarregarScriptTeste(arquivo, true));
-  EXPECT_EQ(runner.Lista().size(), 2U);
+  EXPECT_FALSE(runner.CarregarScriptTeste(Raiz() / "nada.txt", true));
+  EXPECT_EQ(runner.Lista().size(), 3U);
   EXPECT_EQ(runner.AppDef().FileVersion, "25.02.1.2");
   EXPECT_EQ(runner.AppDef().InternalName, "sondex_tests");
+}
+
+// TESTE_SCRIPT.txt beside the test executable, for as long as the test lives.
+class ScriptTesteAoLado {
+public:
+  explicit ScriptTesteAoLado(const std::string& conteudo)
+      : arquivo_(std::filesystem::path(CaminhoExecutavel()).parent_path() / "TESTE_SCRIPT.txt"),
+        argumentos_(ArgumentosLinhaComando()) {
+    GravarArquivoAtomico(arquivo_, conteudo);
+  }
+  ~ScriptTesteAoLado() {
+    std::error_code erro;
+    std::filesystem::remove(arquivo_, erro);
+    DefinirArgumentosLinhaComando(argumentos_);
+  }
+  ScriptTesteAoLado(const ScriptTesteAoLado&) = delete;
+  ScriptTesteAoLado& operator=(const ScriptTesteAoLado&) = delete;
+
+private:
+  std::filesystem::path arquivo_;
+  std::vector<std::string> argumentos_;
+};
+
+TEST_F(AcertaBancoTest, TheDebugArgumentRunsTheTestScriptBesideTheExecutable) {
+  const ScriptTesteAoLado script("create table depuracao (v integer)\n\ninsert into depuracao "
+                                 "values (7)\nFIM\n");
+  // Without the argument the shipped registry list runs.
+  DefinirArgumentosLinhaComando({"EXECUTA"});
+  TSistemaScriptBusiness::AtualizaEstruturaBanco(Banco(), {"select 'lista'"});
+  EXPECT_EQ(Valor("select string_agg(scr_cd_id || ':' || scr_ds_script, ',') from sistema_script"),
+            "0:select 'lista'");
+
+  Banco().Executar("delete from sistema_script");
+  DefinirArgumentosLinhaComando({"EXECUTA", "DEBUG"});
+  TSistemaScriptBusiness::AtualizaEstruturaBanco(Banco(), {"select 'lista'"});
+  EXPECT_EQ(Valor("select string_agg(scr_cd_id || ':' || scr_ds_script || ':' || "
+                  "(scr_ts_execucao is not null), ',' order by scr_cd_id) from sistema_script"),
+            "0:create table depuracao (v integer):true,1::true,2:insert into depuracao values "
+            "(7):true");
+  EXPECT_EQ(Valor("select v from depuracao"), "7");
+}
+
+TEST_F(AcertaBancoTest, AnUnusableStationListStopsOnlyARunThatNeedsIt) {
+  const auto arquivo = CaminhoTalvora("Conf/scripts/registro.sql");
+  Escrever(arquivo, "--@ 1\nselect 1\n");
+  // With the registry in use neither list is built; the registry's own run says what is wrong
+  // and the start goes on.
+  CriarRegistro();
+  Banco().Executar("insert into sistema_script (scr_cd_id, scr_ds_script, scr_bl_origem_pdv) "
+                   "values (10, 'x', true)");
+  EXPECT_NO_THROW(UtilsDB::AcertaBanco(Banco()));
+  EXPECT_NE(LogSistema().find(" Lista de scripts " + arquivo.string() +
+                              ": linha 1: indice esperado 0, lido 1\r\n"),
+            std::string::npos)
+      << LogSistema();
+  EXPECT_EQ(Valor("select count(*) from sistema_script"), "1");
+  // A database that needs the point-of-sale list (which holds that file) does not start on it.
+  Banco().Executar("delete from sistema_script");
+  EXPECT_THROW(UtilsDB::AcertaBanco(Banco()), EInOutError);
+  EXPECT_EQ(Valor("select idscriptservicos from empresa"), "263");
+  EXPECT_EQ(Valor("select idscriptpdv from empresa"), "");
+}
+
+TEST_F(AcertaBancoTest, AnOddDatabaseNameIsQuotedInTheTimeZoneStatement) {
+  // Upper case, a hyphen, a double quote and a statement of its own.
+  const std::string nome = "Posto-T\"; drop table pedido; --" + NomeBanco().substr(9);
+  std::string citado = "\"";
+  for (char c : nome) {
+    citado += c == '"' ? std::string("\"\"") : std::string(1, c);
+  }
+  citado += "\"";
+  auto admin = testing::ConectarComo(Servidor(), "postgres");
+  admin->Executar("DROP DATABASE IF EXISTS " + citado + " WITH (FORCE)");
+  admin->Executar("CREATE DATABASE " + citado + " TEMPLATE " + testing::ModeloEstacao(Servidor()));
+  try {
+    auto conexao = testing::ConectarComo(Servidor(), nome);
+    UtilsDB::AcertaBanco(*conexao);
+    EXPECT_EQ(conexao->Consultar("select to_regclass('pedido') is not null").Valor(0, 0), "t");
+    EXPECT_EQ(admin
+                  ->Consultar("select array_to_string(s.setconfig, ',') from pg_db_role_setting s "
+                              "join pg_database d on d.oid = s.setdatabase where d.datname = " +
+                              QuotedStr(nome))
+                  .Valor(0, 0),
+              "TimeZone=" + TextoFusoHorario(Clock().Agora()));
+  } catch (...) {
+    admin->Executar("DROP DATABASE IF EXISTS " + citado + " WITH (FORCE)");
+    throw;
+  }
+  admin->Executar("DROP DATABASE IF EXISTS " + citado + " WITH (FORCE)");
+}
+
+TEST(TextoFusoHorario, GivesTheBiasInWholeHoursPositiveWestOfGreenwich) {
+  struct Caso {
+    const char* Zona;
+    int Ano, Mes, Dia;
+    const char* Esperado;
+  };
+  const Caso casos[] = {
+      {"UTC", 2025, 3, 7, "GMT 0"},
+      {"America/Sao_Paulo", 2025, 3, 7, "GMT 3"},
+      {"America/New_York", 2025, 1, 15, "GMT 5"},
+      // Daylight time moves the bias by its hour.
+      {"America/New_York", 2025, 7, 15, "GMT 4"},
+      {"Europe/Berlin", 2025, 7, 15, "GMT -2"},
+      {"Europe/Berlin", 2025, 1, 15, "GMT -1"},
+      // Half-hour zones lose the half hour toward zero: bias -330 minutes and 210 minutes.
+      {"Asia/Kolkata", 2025, 3, 7, "GMT -5"},
+      {"America/St_Johns", 2025, 1, 15, "GMT 3"},
+  };
+  for (const Caso& caso : casos) {
+    const testing::FusoHorario fuso(caso.Zona);
+    const TDateTime meioDia = TDateTime::Encode({caso.Ano, caso.Mes, caso.Dia, 12, 0, 0, 0});
+    EXPECT_EQ(TextoFusoHorario(meioDia), caso.Esperado) << caso.Zona << " " << caso.Mes;
+  }
 }
 
 } // namespace
