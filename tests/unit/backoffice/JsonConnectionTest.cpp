@@ -75,6 +75,7 @@ TEST_F(JsonConnectionTest, RepliesAreJudgedByStatusHeadersAndTags) {
       {"detail array", 200, R"({"RET":1,"DET":["a","b"]})", {}, false, {{R"(["a","b"])", 1}}},
       {"code 3", 200, R"({"RET":3,"MEN":"Falhou"})", {}, false, {{"Falhou", 3}}},
       {"other code", 200, R"({"RET":7,"MEN":"x"})", {}, false, {}},
+      {"code alone", 200, R"({"RET":2})", {}, false, {}},
       {"404 with code 0", 404, R"({"RET":0})", {}, false, {}},
       {"500 plain text", 500, "Erro interno", {}, false, {{"Erro interno", 500}}},
       {"empty body", 200, "", {}, true, {}},
@@ -92,6 +93,19 @@ TEST_F(JsonConnectionTest, RepliesAreJudgedByStatusHeadersAndTags) {
     EXPECT_EQ(Consultar(retorno), c.resultado) << c.nome;
     EXPECT_EQ(retorno, c.corpo) << c.nome;
     EXPECT_EQ(relatos_, c.relatos) << c.nome;
+  }
+}
+
+TEST_F(JsonConnectionTest, ALatin1RejectionIsReadAsARejection) {
+  // "Unidade não encontrada" in ISO-8859-1, declared so or not declared at all.
+  const std::string corpo = "{\"RET\":3,\"MEN\":\"Unidade n\xe3o encontrada\"}";
+  for (const char* tipo : {"application/json; charset=iso-8859-1", "application/json"}) {
+    relatos_.clear();
+    sim_->Programar("/TANQUE/CONSULTAR", {200, corpo, tipo});
+    std::string retorno;
+    EXPECT_FALSE(Consultar(retorno)) << tipo;
+    EXPECT_EQ(relatos_, (Relatos{{"Unidade não encontrada", 3}})) << tipo;
+    EXPECT_EQ(retorno, R"({"RET":3,"MEN":"Unidade não encontrada"})") << tipo;
   }
 }
 
@@ -313,7 +327,7 @@ TEST_F(EnderecosTest, BothAddressesAreRequiredWhicheverServiceIsUsed) {
   } catch (const GeneralError& e) {
     EXPECT_EQ(e.Message(), "Endereço para serviço remoto não informado.");
   }
-  c.SetServidor("https://exemplo.invalid/");
+  c.SetServidor("https://exemplo sem nome/");
   c.SetLocal("");
   try {
     c.Requisitar("{}", "TANQUE", "CONSULTAR", retorno);
@@ -326,7 +340,8 @@ TEST_F(EnderecosTest, BothAddressesAreRequiredWhicheverServiceIsUsed) {
 TEST_F(EnderecosTest, HostNameCheckStripsSchemePortAndSlash) {
   EXPECT_TRUE(TJsonConnection::VerificarDnsRemoto("https://127.0.0.1:8443/"));
   EXPECT_TRUE(TJsonConnection::VerificarDnsRemoto("http://localhost/"));
-  EXPECT_FALSE(TJsonConnection::VerificarDnsRemoto("https://servidor-inexistente.invalid/"));
+  // A name with a blank is refused by the resolver library itself: no query leaves the machine.
+  EXPECT_FALSE(TJsonConnection::VerificarDnsRemoto("https://servidor inexistente/"));
   EXPECT_FALSE(TJsonConnection::VerificarDnsRemoto("https://localhost/api/"));
 }
 
@@ -334,7 +349,7 @@ TEST_F(EnderecosTest, AnUnresolvableRemoteNameSendsEveryRequestToTheFallback) {
   IniciarSimulador();
   std::string fallback = sim_->Base();
   fallback.pop_back(); // the fallback address has no trailing slash
-  EscreverEnderecos("https://servidor-inexistente.invalid/", fallback);
+  EscreverEnderecos("https://servidor inexistente/", fallback);
   auto dm = CriarModuloComToken();
   EXPECT_EQ(dm->JsonConnection1.EnderecoBase(), fallback);
   dm->ConsultarTanques();
@@ -345,7 +360,7 @@ TEST_F(EnderecosTest, AnUnresolvableRemoteNameSendsEveryRequestToTheFallback) {
 
   TJsonConnection local;
   local.SetLocal("http://127.0.0.1:8080/");
-  local.SetServidor("https://servidor-inexistente.invalid/");
+  local.SetServidor("https://servidor inexistente/");
   EXPECT_EQ(local.EnderecoBase(), "http://127.0.0.1:8080/");
 }
 
