@@ -1,5 +1,5 @@
 // The backoffice_sim program as a technician runs it: options, the printed port, the request
-// record, a clean stop on SIGTERM, and bad options refused.
+// record, a clean stop on SIGTERM and bad options refused; and the station header checks.
 #include "backoffice/udm_veeder.h"
 #include "platform/Paths.h"
 #include "support/BackOfficeSupport.h"
@@ -13,6 +13,8 @@
 
 namespace sondex {
 namespace {
+
+using Relatos = std::vector<std::pair<std::string, int>>;
 
 class SimulatorProgramTest : public testing::BackOfficeTest {};
 
@@ -54,6 +56,21 @@ TEST_F(SimulatorProgramTest, ServesTheTankFileInTheChosenFormAndRecordsRequests)
   EXPECT_EQ(linhas[4]["method"], "POST");
   EXPECT_EQ(linhas[4]["path"], "/TANQUE/CONSULTAR");
   EXPECT_EQ(linhas[4]["headers"]["servidorPerfil"], "2");
+}
+
+TEST_F(SimulatorProgramTest, WithDatabaseCodeZeroADbHeaderIsRefused) {
+  TOpcoesSimulador opcoes;
+  opcoes.BancoDados = 0;
+  IniciarSimulador(opcoes);
+  auto dm = CriarModuloComToken();
+  Relatos relatos;
+  dm->JsonConnection1.OnSetErro = [&](const std::string& m, int r) { relatos.emplace_back(m, r); };
+  std::string retorno;
+  EXPECT_TRUE(dm->JsonConnection1.Requisitar("{}", "TANQUE", "CONSULTAR", retorno));
+  EXPECT_FALSE(sim_->RequisicoesPara("/TANQUE/CONSULTAR").back().TemCabecalho("db"));
+  dm->JsonConnection1.OnBeforeRequest = [](TRESTRequest& r) { r.AddHeader("db", "0"); };
+  EXPECT_FALSE(dm->JsonConnection1.Requisitar("{}", "TANQUE", "CONSULTAR", retorno));
+  EXPECT_EQ(relatos, (Relatos{{"Cabeçalho db ausente ou errado.", 3}}));
 }
 
 TEST_F(SimulatorProgramTest, BadOptionsEndWithTheUsageText) {
