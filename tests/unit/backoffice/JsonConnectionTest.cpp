@@ -116,6 +116,97 @@ TEST_F(JsonConnectionTest, AReturnCodeThatIsNotAnIntegerPropagatesWithoutAReport
   EXPECT_TRUE(relatos_.empty());
 }
 
+TEST_F(JsonConnectionTest, AfterRequestFollowsEveryJudgedReplyAndOnlyThose) {
+  testing::TDialogosRoteirizados dialogos({TRespostaDialogo::Sim});
+  testing::TDialogosInstalados instalados(dialogos);
+  TRespostaProgramada queda{200, R"({"RET":0})"};
+  queda.Derrubar = true;
+  const TRespostaProgramada naoAutorizado{401, "expirado", "text/plain"};
+  struct Caso {
+    const char* nome;
+    TRESTRequestMethod metodo;
+    std::vector<TRespostaProgramada> respostas;
+    const char* erro; // part of the message raised; nullptr when the call answers
+    bool resultado;
+    int depois;           // OnSetAfterRequest calls
+    const char* consulta; // query string of the last request
+  } casos[] = {
+      {"accepted", TRESTRequestMethod::rmPOST, {{200, R"({"RET":0})"}}, nullptr, true, 1, ""},
+      {"rejected",
+       TRESTRequestMethod::rmPOST,
+       {{200, R"({"RET":3,"MEN":"x"})"}},
+       nullptr,
+       false,
+       1,
+       ""},
+      {"RET not an integer",
+       TRESTRequestMethod::rmPOST,
+       {{200, R"({"RET":"x"})"}},
+       "'x' is not a valid integer value",
+       false,
+       0,
+       ""},
+      {"transport error",
+       TRESTRequestMethod::rmPOST,
+       {queda, queda, queda, queda},
+       "Erro de comunicação com http://127.0.0.1:",
+       false,
+       0,
+       ""},
+      {"fifth execution answered 200",
+       TRESTRequestMethod::rmPOST,
+       {naoAutorizado, naoAutorizado, naoAutorizado, naoAutorizado, {200, R"({"RET":0})"}},
+       "Requisições em loop. Talvez falte @RestController e @RequestMapping.",
+       false,
+       0,
+       ""},
+      {"tag question on DELETE",
+       TRESTRequestMethod::rmDELETE,
+       {{200, R"({"TAG":"OK","PER":"Apagar?"})"}, {200, R"({"RET":0})"}},
+       nullptr,
+       true,
+       2,
+       "OK=S"},
+  };
+  std::vector<std::string> cabecalhosVistos;
+  dm_->JsonConnection1.OnBeforeRequest = [&](TRESTRequest& r) {
+    std::string vistos;
+    for (const auto& p : r.Params) {
+      if (p.Kind == TRESTParameterKind::pkHTTPHEADER) {
+        vistos += p.Name + "=" + p.Value + ";";
+      }
+    }
+    cabecalhosVistos.push_back(vistos);
+  };
+  int depois = 0;
+  dm_->JsonConnection1.OnSetAfterRequest = [&] { ++depois; };
+  for (const auto& c : casos) {
+    depois = 0;
+    relatos_.clear();
+    for (const auto& r : c.respostas) {
+      sim_->Programar("/TANQUE/CONSULTAR", r);
+    }
+    TRESTRequest request;
+    request.Method = c.metodo;
+    request.Resource = "TANQUE/CONSULTAR";
+    request.AddBody("{}", "application/json");
+    try {
+      EXPECT_EQ(dm_->JsonConnection1.Requisitar(request), c.resultado) << c.nome;
+      EXPECT_EQ(c.erro, nullptr) << c.nome;
+    } catch (const Exception& e) {
+      ASSERT_NE(c.erro, nullptr) << c.nome << ": " << e.Message();
+      EXPECT_NE(e.Message().find(c.erro), std::string::npos) << c.nome << ": " << e.Message();
+    }
+    EXPECT_EQ(depois, c.depois) << c.nome;
+    EXPECT_EQ(Consultas().back().Consulta, c.consulta) << c.nome;
+  }
+  // The handler sees the request as it goes: station headers and the bearer token in place.
+  ASSERT_FALSE(cabecalhosVistos.empty());
+  EXPECT_EQ(cabecalhosVistos.front(), "servidorPerfil=2;db=9;Authorization=" +
+                                          Consultas().front().Cabecalho("Authorization") + ";");
+  EXPECT_NE(Consultas().front().Cabecalho("Authorization"), "");
+}
+
 TEST_F(JsonConnectionTest, HeaderQuestionAnsweredNoResendsWithTheAnswerHeader) {
   testing::TDialogosRoteirizados dialogos({TRespostaDialogo::Nao});
   testing::TDialogosInstalados instalados(dialogos);
