@@ -2,6 +2,7 @@
 // and writing 10 000 rows with getJSON. Each benchmark times both in the same run and reports
 // the ratio (target: at most 3).
 #include "backoffice/JsonClientDataSet.h"
+#include "backoffice/RestClient.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +60,12 @@ double Segundos(Relogio::duration d) {
 }
 
 void Carregar(benchmark::State& state, const std::string& texto) {
+  // The connection refuses replies above its default cap: this one must fit with room to spare.
+  state.counters["reply_mb"] = static_cast<double>(texto.size()) / (1024.0 * 1024.0);
+  if (texto.size() * 2 > sondex::kTamanhoMaximoResposta) {
+    state.SkipWithError("the reply is not below half the default reply size cap");
+    return;
+  }
   double nosso = 0;
   double puro = 0;
   for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace sondex {
 namespace {
@@ -63,6 +64,10 @@ bool TextoParaBooleano(std::string_view texto) {
 }
 
 } // namespace
+
+std::string ForaDaFaixa(const std::string& valor, const std::string& campo) {
+  return "'" + valor + "' is not a valid value for field '" + campo + "'";
+}
 
 std::string FloatToStr(double v) {
   std::string texto = fmt::format("{:.15g}", v);
@@ -279,9 +284,11 @@ std::string TField::AsString() const {
 void TField::SetAsInteger(std::int64_t v) {
   const TFieldType t = DataType();
   if (EhInteiro(t)) {
-    dataSet_->GravarValorAtual(
-        indice_,
-        t == TFieldType::ftInteger ? static_cast<std::int64_t>(static_cast<std::int32_t>(v)) : v);
+    if (t == TFieldType::ftInteger && (v < std::numeric_limits<std::int32_t>::min() ||
+                                       v > std::numeric_limits<std::int32_t>::max())) {
+      throw EConvertError(ForaDaFaixa(std::to_string(v), FieldName()));
+    }
+    dataSet_->GravarValorAtual(indice_, v);
   } else if (EhFlutuante(t)) {
     dataSet_->GravarValorAtual(indice_, static_cast<double>(v));
   } else if (t == TFieldType::ftBoolean) {
@@ -298,6 +305,10 @@ void TField::SetAsFloat(double v) {
   if (EhFlutuante(t)) {
     dataSet_->GravarValorAtual(indice_, v);
   } else if (EhInteiro(t)) {
+    // Beyond +-2^63 there is no integer to round to.
+    if (!std::isfinite(v) || std::fabs(v) >= 9223372036854775808.0) {
+      throw EConvertError(ForaDaFaixa(fmt::format("{}", v), FieldName()));
+    }
     SetAsInteger(std::llround(v));
   } else if (t == TFieldType::ftBoolean) {
     dataSet_->GravarValorAtual(indice_, v != 0.0);

@@ -64,6 +64,8 @@ public:
   // The column's text: regional number, date and time formats; "True"/"False".
   std::string AsString() const;
 
+  // A value a 32-bit integer column cannot hold (or a floating-point value no integer column
+  // can) throws EConvertError with ForaDaFaixa's text.
   void SetAsInteger(std::int64_t v);
   void SetAsFloat(double v);
   void SetAsBoolean(bool v);
@@ -76,6 +78,8 @@ private:
   std::size_t indice_;
 };
 
+// "'<valor>' is not a valid value for field '<campo>'".
+std::string ForaDaFaixa(const std::string& valor, const std::string& campo);
 // Regional text of a floating-point value (decimal separator of the settings, no thousands).
 std::string FloatToStr(double v);
 // Regional floating-point text; throws EConvertError.

@@ -296,20 +296,20 @@ void TJsonClientDataSet::AbrirPacote(bool UsaPacote) {
   if (UsaPacote) {
     corpo = PacoteComoObjeto(Pacote, Name);
   } else {
+    // Numbers and Booleans always go (an unassigned one as 0 or false); any other parameter
+    // (currency included) goes as its text, and only when it holds a value.
     for (const auto& p : Fparams) {
       const TValor& v = p.Value;
-      if (std::holds_alternative<std::monostate>(v)) {
-        continue;
-      }
       switch (p.DataType) {
       case TFieldType::ftInteger:
       case TFieldType::ftLargeint:
       case TFieldType::ftFloat:
-      case TFieldType::ftCurrency:
         if (const auto* i = std::get_if<std::int64_t>(&v)) {
           corpo[p.Name] = *i;
         } else if (const auto* d = std::get_if<double>(&v)) {
           corpo[p.Name] = *d;
+        } else if (std::holds_alternative<std::monostate>(v)) {
+          corpo[p.Name] = 0;
         } else {
           corpo[p.Name] = TextoParametro(p);
         }
@@ -318,7 +318,9 @@ void TJsonClientDataSet::AbrirPacote(bool UsaPacote) {
         corpo[p.Name] = std::holds_alternative<bool>(v) && std::get<bool>(v);
         break;
       default:
-        corpo[p.Name] = TextoParametro(p);
+        if (!std::holds_alternative<std::monostate>(v)) {
+          corpo[p.Name] = TextoParametro(p);
+        }
       }
     }
   }

@@ -77,6 +77,11 @@ void TJsonClientDataSet::AtribuirValorCampo(TField& campo, const TJson& valor) {
   }
   case TFieldType::ftInteger:
   case TFieldType::ftLargeint:
+    if (valor.is_number_unsigned() &&
+        valor.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      throw EConvertError(ForaDaFaixa(TextoJson(valor), campo.FieldName()));
+    }
     if (valor.is_number_integer()) {
       campo.SetAsInteger(valor.get<std::int64_t>());
       return;
@@ -140,36 +145,39 @@ void TJsonClientDataSet::AtribuirValorCampo(TField& campo, const TJson& valor) {
 
 void TJsonClientDataSet::CarregarObjeto(const TJson& objeto,
                                         std::vector<std::pair<std::string, TField*>>& cache) {
+  // An element that is not an object is no row: a blank one would pass for real data (a tank
+  // with no gauge number).
+  if (!objeto.is_object()) {
+    return;
+  }
   Append();
-  if (objeto.is_object()) {
-    std::size_t posicao = 0;
-    for (const auto& [nome, valor] : objeto.items()) {
-      TField* campo = nullptr;
-      bool achado = false;
-      // Rows usually repeat the members in the same order: try the same position first.
-      if (posicao < cache.size() && cache[posicao].first == nome) {
-        campo = cache[posicao].second;
-        achado = true;
-      }
-      for (const auto& [n, c] : cache) {
-        if (achado) {
-          break;
-        }
-        if (n == nome) {
-          campo = c;
-          achado = true;
-          break;
-        }
-      }
-      if (!achado) {
-        campo = LocalizarCampo(nome);
-        cache.emplace_back(nome, campo);
-      }
-      if (campo != nullptr) {
-        AtribuirValorCampo(*campo, valor);
-      }
-      ++posicao;
+  std::size_t posicao = 0;
+  for (const auto& [nome, valor] : objeto.items()) {
+    TField* campo = nullptr;
+    bool achado = false;
+    // Rows usually repeat the members in the same order: try the same position first.
+    if (posicao < cache.size() && cache[posicao].first == nome) {
+      campo = cache[posicao].second;
+      achado = true;
     }
+    for (const auto& [n, c] : cache) {
+      if (achado) {
+        break;
+      }
+      if (n == nome) {
+        campo = c;
+        achado = true;
+        break;
+      }
+    }
+    if (!achado) {
+      campo = LocalizarCampo(nome);
+      cache.emplace_back(nome, campo);
+    }
+    if (campo != nullptr) {
+      AtribuirValorCampo(*campo, valor);
+    }
+    ++posicao;
   }
   Post();
 }
@@ -223,13 +231,15 @@ void TJsonClientDataSet::CarregarPacote(const TJson* pacote, bool First) {
     const TJson* dad = membro("DAD");
     if (dad != nullptr && dad->is_array()) {
       for (const auto& elemento : *dad) {
+        // A bare value is a row only when "CAM" names exactly one column.
+        if (!elemento.is_array() && colunas.size() != 1) {
+          continue;
+        }
         Append();
-        if (colunas.size() != 1 || elemento.is_array()) {
-          if (elemento.is_array()) {
-            for (std::size_t i = 0; i < colunas.size() && i < elemento.size(); ++i) {
-              if (colunas[i] != nullptr) {
-                AtribuirValorCampo(*colunas[i], elemento[i]);
-              }
+        if (elemento.is_array()) {
+          for (std::size_t i = 0; i < colunas.size() && i < elemento.size(); ++i) {
+            if (colunas[i] != nullptr) {
+              AtribuirValorCampo(*colunas[i], elemento[i]);
             }
           }
         } else if (colunas[0] != nullptr) {
@@ -339,10 +349,9 @@ TValorEnvio ValorDeEnvio(const TField& campo, bool Converter, bool EnviarNull) {
     }
     return Texto(Converter ? FormatDateTime("yyyy-mm-dd", v) : DateToStr(v));
   }
-  case TFieldType::ftTime: {
-    const TDateTime v = campo.AsDateTime();
-    return Texto(Converter ? FormatDateTime("hh:nn:ss", v) : TimeToStr(v));
-  }
+  case TFieldType::ftTime:
+    // Not converted it is the column's text, empty when null (and so dropped when cleaned).
+    return Texto(Converter ? FormatDateTime("hh:nn:ss", campo.AsDateTime()) : campo.AsString());
   case TFieldType::ftDateTime: {
     const TDateTime v = campo.AsDateTime();
     if (EhZero(v)) {

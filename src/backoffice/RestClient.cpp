@@ -1,6 +1,8 @@
 // TRESTClient: sends one REST request to a base address over libcurl and fills its reply.
 #include "backoffice/RestClient.h"
 
+#include "backoffice/TextoResposta.h"
+
 #include <curl/curl.h>
 
 #include <cctype>
@@ -263,6 +265,7 @@ void TRESTClient::Execute(TRESTRequest& request) const {
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   resposta.StatusCode = static_cast<int>(status);
+  resposta.Content = CorpoEmUtf8(std::move(resposta.Content), resposta.Header("Content-Type"));
   request.Response = std::move(resposta);
 }
 

@@ -12,19 +12,23 @@ namespace sondex {
 // Transport failures (refused, reset, time-out, TLS): the errors a request is retried on.
 SONDEX_EXCEPTION(ERESTClientError, Exception);
 
-// Largest reply body accepted; a bigger one fails the request without a retry.
-inline constexpr std::size_t kTamanhoMaximoResposta = 256u * 1024u * 1024u;
+// Largest reply body accepted by default; a bigger one fails the request without a retry.
+// Reading a reply holds it parsed several times over (about six times its size at the peak), so
+// 32 MB keeps one reply under about 200 MB while the largest tank list we expect (100 000 rows,
+// about 13 MB, the load benchmark's reply) still fits with room to spare.
+inline constexpr std::size_t kTamanhoMaximoResposta = 32u * 1024u * 1024u;
 
 class TRESTClient {
 public:
   explicit TRESTClient(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {}
 
   const std::string& BaseURL() const { return baseUrl_; }
-  // A CA bundle to trust instead of the system's (a private CA); verification always stays on.
+  // An extra trusted CA file, for a private or test CA; verification is never turned off.
   void SetCAArquivo(std::string arquivo) { caArquivo_ = std::move(arquivo); }
   void SetTamanhoMaximoResposta(std::size_t bytes) { tamanhoMaximo_ = bytes; }
   // Any HTTP status is a reply; only transport failures throw ERESTClientError. A reply larger
-  // than the limit throws GeneralError.
+  // than the limit throws GeneralError. The reply's text is UTF-8: a body in ISO-8859-1, Latin-1
+  // or Windows-1252 (declared so, or undeclared and not valid UTF-8) is converted.
   void Execute(TRESTRequest& request) const;
 
   // Base address joined with the resource, its URL segments filled in, and the query string.

@@ -101,8 +101,11 @@ std::optional<TJson> UtilsJson::getJsonObjetctByTag(std::string_view Pacote, std
   }
   const TJson objeto = newJsonObject(Pacote);
   const auto it = objeto.find(std::string(Tag));
-  if (it == objeto.end() || !it->is_object()) {
+  if (it == objeto.end()) {
     return std::nullopt;
+  }
+  if (!it->is_object()) {
+    throw EInvalidCast("Invalid class typecast");
   }
   return *it;
 }
@@ -203,6 +206,11 @@ TJulgamento ClassificarResposta(bool temResposta, int status, std::string_view i
     return TJulgamento::Tag;
   }
   if (TemMembro(*json, "DET") || TemMembro(*json, "MEN")) {
+    return TJulgamento::AnaliseErro;
+  }
+  // A return code other than 0 fails even with nothing to report: {"RET":7} or {"RET":2,"OBJ":...}
+  // must not load rows or count as accepted.
+  if (TemMembro(*json, "RET") && TextoJson((*json)["RET"]) != "0") {
     return TJulgamento::AnaliseErro;
   }
   return TJulgamento::Sucesso;

@@ -44,7 +44,8 @@ public:
   static std::string getValueTag(const std::string& pJson, std::string_view pTag) {
     return getValueTag(std::string_view(pJson), pTag);
   }
-  // The member as an object, or nothing. Throws "O pacote JSON vazio." and
+  // The member as an object, or nothing when absent; a member of another kind throws
+  // EInvalidCast. Throws "O pacote JSON vazio." and
   // "Tag a ser lida no pacote JSON não foi informada.".
   static std::optional<TJson> getJsonObjetctByTag(std::string_view Pacote, std::string_view Tag);
   // Throw EJSONException on text that is not JSON and EInvalidCast on a value of the other kind.
@@ -67,7 +68,7 @@ enum class TJulgamento {
   SemJson,     // body is not JSON: success
   Opcao,       // "LIS"
   Tag,         // "TAG"
-  AnaliseErro, // "DET" or "MEN": error analysis decides
+  AnaliseErro, // "DET" or "MEN", or "RET" other than 0: error analysis decides
   Sucesso
 };
 TJulgamento ClassificarResposta(bool temResposta, int status, std::string_view inputType,

@@ -270,7 +270,9 @@ BackOfficeSimulator::TResposta BackOfficeSimulator::Atender(const TRequisicaoRec
     return {400, Texto(Pacote(3, "Cabeçalho servidorPerfil ausente ou errado.")),
             "application/json"};
   }
-  if (opcoes_.BancoDados != 0 && r.Cabecalho("db") != std::to_string(opcoes_.BancoDados)) {
+  // "db" goes only with a database code other than 0.
+  if (opcoes_.BancoDados != 0 ? r.Cabecalho("db") != std::to_string(opcoes_.BancoDados)
+                              : r.TemCabecalho("db")) {
     return {400, Texto(Pacote(3, "Cabeçalho db ausente ou errado.")), "application/json"};
   }
   if (r.Metodo == "POST" && r.Caminho == "/TANQUE/CONSULTAR") {

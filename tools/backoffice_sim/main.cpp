@@ -24,7 +24,8 @@ int Uso() {
   std::cerr
       << "usage: backoffice_sim [--port N] [--tanks tanks.json] [--form OBJ|CAMDAD|MESDET]\n"
          "                      [--camel] [--record requests.jsonl] [--tls cert.pem key.pem]\n"
-         "                      [--refresh-token TEXT] [--expires-in SECONDS]\n";
+         "                      [--refresh-token TEXT] [--expires-in SECONDS]\n"
+         "                      [--script faults.json]\n";
   return 2;
 }
 
@@ -79,9 +80,15 @@ int main(int argc, char** argv) {
         arquivoTanques = proximo();
       } else if (a == "--form") {
         const std::string f = proximo();
-        forma = f == "CAMDAD"   ? sondex::TFormaLinhas::CAMDAD
-                : f == "MESDET" ? sondex::TFormaLinhas::MESDET
-                                : sondex::TFormaLinhas::OBJ;
+        if (f == "OBJ") {
+          forma = sondex::TFormaLinhas::OBJ;
+        } else if (f == "CAMDAD") {
+          forma = sondex::TFormaLinhas::CAMDAD;
+        } else if (f == "MESDET") {
+          forma = sondex::TFormaLinhas::MESDET;
+        } else {
+          return Uso();
+        }
       } else if (a == "--camel") {
         camel = true;
       } else if (a == "--record") {

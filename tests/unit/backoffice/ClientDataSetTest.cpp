@@ -1,6 +1,7 @@
 // The JSON client dataset without a network: initial values, value encodings both ways, the
 // reply loader in its three row forms, rows to JSON, the loop guard and navigation.
 #include "backoffice/JsonClientDataSet.h"
+#include "backoffice/JsonConnection.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -140,9 +141,13 @@ TEST_F(JsonClientDataSetTest, ZerosEmptiesAndNullsAreLeftOutUnlessNullsAreSent) 
   ds.FieldByName("cli_ts_momento").SetAsDateTime(Momento(2025, 1, 2));
   ds.FieldByName("cli_hr_hora").Clear();
   ds.Post();
+  // A null time is the column's empty text, which the cleaning of a sent package drops.
   EXPECT_EQ(ds.getDataJSON(false),
             R"({"CLI_CD_GRANDE":0,"CLI_VL_VALOR":0,"CLI_VL_PRECO":0,"CLI_BL_ATIVO":false,)"
-            R"("CLI_HR_HORA":"00:00:00","CLI_TS_MOMENTO":"02/01/2025"})");
+            R"("CLI_HR_HORA":"","CLI_TS_MOMENTO":"02/01/2025"})");
+  EXPECT_EQ(TJsonConnection::TratarPacote(ds.getJSON(false)),
+            R"([{"CLI_CD_GRANDE":0,"CLI_VL_VALOR":0,"CLI_VL_PRECO":0,"CLI_BL_ATIVO":false,)"
+            R"("CLI_TS_MOMENTO":"02/01/2025"}])");
   ds.EnviarNull = true;
   EXPECT_EQ(ds.getDataJSON(false),
             R"({"CLI_CD_CODIGO":0,"CLI_CD_GRANDE":null,"CLI_VL_VALOR":0,"CLI_VL_PRECO":0,)"
@@ -167,6 +172,9 @@ TEST_F(JsonClientDataSetTest, ReadingAValueFollowsTheColumnType) {
       {"cli_vl_preco", R"("3,25")", "3,25"},
       {"cli_cd_codigo", "3.6", "4"},
       {"cli_cd_codigo", R"("15")", "15"},
+      {"cli_cd_codigo", "-2147483648", "-2147483648"},
+      {"cli_cd_codigo", R"("2147483647")", "2147483647"},
+      {"cli_cd_grande", "9223372036854775807", "9223372036854775807"},
       {"cli_cd_grande", "9000000000", "9000000000"},
       {"cli_bl_ativo", "true", "True"},
       {"cli_bl_ativo", R"("true")", "False"},
@@ -195,16 +203,36 @@ TEST_F(JsonClientDataSetTest, ReadingAValueFollowsTheColumnType) {
   }
 }
 
-TEST_F(JsonClientDataSetTest, TextThatTheColumnCannotConvertRaisesTheConversionError) {
+TEST_F(JsonClientDataSetTest, ValuesTheColumnCannotHoldRaiseTheConversionError) {
   TJsonClientDataSet ds("jcdsTeste");
   ColunasDeTodosOsTipos(ds);
   ds.Append();
-  EXPECT_THROW(TJsonClientDataSet::AtribuirValorCampo(ds.FieldByName("cli_cd_codigo"),
-                                                      TJson::parse(R"("doze")")),
-               EConvertError);
-  EXPECT_THROW(TJsonClientDataSet::AtribuirValorCampo(ds.FieldByName("cli_dt_dia"),
-                                                      TJson::parse(R"("2025-13-45")")),
-               EConvertError);
+  struct Caso {
+    const char* coluna;
+    const char* json;
+  } casos[] = {
+      {"cli_cd_codigo", R"("doze")"},
+      {"cli_dt_dia", R"("2025-13-45")"},
+      // Out of range: stored as they are, these would wrap into another tank's code.
+      {"cli_cd_codigo", "3000000000"},
+      {"cli_cd_codigo", "-2147483649"},
+      {"cli_cd_codigo", R"("3000000000")"},
+      {"cli_cd_codigo", "1e30"},
+      {"cli_cd_grande", "18446744073709551615"},
+  };
+  for (const auto& c : casos) {
+    TField& campo = ds.FieldByName(c.coluna);
+    const TValor antes = campo.Value();
+    EXPECT_THROW(TJsonClientDataSet::AtribuirValorCampo(campo, TJson::parse(c.json)), EConvertError)
+        << c.coluna << " <- " << c.json;
+    EXPECT_EQ(campo.Value(), antes) << c.coluna << " <- " << c.json;
+  }
+  try {
+    ds.FieldByName("cli_cd_codigo").SetAsInteger(3000000000LL);
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'3000000000' is not a valid value for field 'cli_cd_codigo'");
+  }
 }
 
 TEST_F(JsonClientDataSetTest, TheThreeRowFormsLoadTheSameRows) {
@@ -269,6 +297,32 @@ TEST_F(JsonClientDataSetTest, LoaderAppendsAndHandlesSingleColumnsAndSingleObjec
     EXPECT_EQ(e.Message(), "O pacote JSON é inválido.");
   }
   EXPECT_EQ(ds.RecordCount(), 4u);
+}
+
+TEST_F(JsonClientDataSetTest, ElementsThatAreNotRowsAreSkipped) {
+  struct Caso {
+    const char* pacote;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {R"({"OBJ":[1,{"tan_cd_tanque":6},"x",null,[7]]})", {"6||"}},
+      {R"({"CAM":["tan_cd_tanque","tan_ds_referencia"],"DAD":[{},7,"A",[8,"Z"]]})", {"8||Z"}},
+  };
+  for (const auto& c : casos) {
+    TJsonClientDataSet ds("jcdsTanque");
+    ColunasDeTanque(ds);
+    ds.CarregarRetorno(c.pacote, true);
+    EXPECT_EQ(Linhas(ds), c.linhas) << c.pacote;
+  }
+
+  TJsonClientDataSet mestre("jcdsTanque");
+  ColunasDeTanque(mestre);
+  TJsonClientDataSet detalhe("jcdsDetalhe");
+  ColunasDeTanque(detalhe);
+  TJsonDataSource fonte;
+  fonte.DataSet = &detalhe;
+  mestre.DetailSource = &fonte;
+  mestre.CarregarRetorno(R"({"MES":{"tan_cd_tanque":1},"DET":["x",5,{"tan_cd_tanque":2}]})", true);
+  EXPECT_EQ(Linhas(detalhe), (std::vector<std::string>{"2||"}));
 }
 
 TEST_F(JsonClientDataSetTest, AMissingDateMemberKeepsTheTimeOfLoading) {
@@ -347,8 +401,11 @@ TEST_F(JsonClientDataSetTest, GetEofStopsALoopThatNeverEnds) {
               "Loop infinito detectado em jcdsTanque. Entre em contato com o suporte.");
   }
   EXPECT_EQ(ds.QtdInteracaoEof, 0);
+  EXPECT_FALSE(ds.GetEof());
+  EXPECT_EQ(ds.QtdInteracaoEof, 1);
   ds.Next();
-  EXPECT_TRUE(ds.GetEof());
+  EXPECT_TRUE(ds.GetEof()); // reaching the end resets the count
+  EXPECT_EQ(ds.QtdInteracaoEof, 0);
 }
 
 TEST_F(JsonClientDataSetTest, NavigationLocateBookmarksAndEmptyTableOperations) {

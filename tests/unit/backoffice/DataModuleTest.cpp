@@ -53,16 +53,32 @@ TEST_F(DataModuleTest, TankQueryLoadsTheSameRowsFromEveryReplyForm) {
   EXPECT_NE(dm->jcdsTanque.Retorno.find(R"("MES":{"tanCdTanque":10)"), std::string::npos);
 }
 
-TEST_F(DataModuleTest, RejectedTankQueryLeavesAnEmptyList) {
+TEST_F(DataModuleTest, RejectedOrUnreadableTankQueryLeavesAnEmptyList) {
   IniciarSimulador();
   sim_->DefinirTanques(nlohmann::ordered_json::array({Tanque(1, "1", "A")}));
   auto dm = CriarModuloComToken();
-  dm->ConsultarTanques();
-  ASSERT_EQ(Tanques(*dm).size(), 1u);
-  sim_->Programar("/TANQUE/CONSULTAR", {200, R"({"RET":9,"MEN":"x","OBJ":[{"tan_cd_tanque":1}]})"});
-  dm->ConsultarTanques();
-  EXPECT_TRUE(Tanques(*dm).empty());
-  EXPECT_TRUE(dm->jcdsTanque.GetEof());
+  struct Caso {
+    const char* nome;
+    TRespostaProgramada resposta;
+    const char* mensagem; // raised by the query; "" for none
+  } casos[] = {
+      {"code without report", {200, R"({"RET":9,"MEN":"x","OBJ":[{"tan_cd_tanque":1}]})"}, ""},
+      {"rows under a failing code", {200, R"({"RET":7,"OBJ":[{"tan_cd_tanque":1}]})"}, ""},
+      {"not json", {200, "<html>Em manutenção</html>", "text/html"}, "O pacote JSON é inválido."},
+  };
+  for (const auto& c : casos) {
+    dm->ConsultarTanques();
+    ASSERT_EQ(Tanques(*dm).size(), 1u) << c.nome;
+    sim_->Programar("/TANQUE/CONSULTAR", c.resposta);
+    try {
+      dm->ConsultarTanques();
+      EXPECT_STREQ(c.mensagem, "") << c.nome;
+    } catch (const GeneralError& e) {
+      EXPECT_EQ(e.Message(), c.mensagem) << c.nome;
+    }
+    EXPECT_TRUE(Tanques(*dm).empty()) << c.nome;
+    EXPECT_TRUE(dm->jcdsTanque.GetEof()) << c.nome;
+  }
 }
 
 TEST_F(DataModuleTest, MeasureUploadSendsOneArrayInReadingOrder) {
@@ -91,8 +107,9 @@ TEST_F(DataModuleTest, MeasureUploadSendsOneArrayInReadingOrder) {
   EXPECT_EQ(sim_->RequisicoesPara("/TANQUE_MEDIDA/ATUALIZAR").back().Corpo,
             R"([{"TAM_CD_TANQUE":9,"TAM_VL_VOLUME":1,"TAM_BL_CALCULAR_DESCARGA":true}])");
 
+  // A code other than 0 fails even with nothing to report, and the cycle goes on.
   sim_->Programar("/TANQUE_MEDIDA/ATUALIZAR", {200, R"({"RET":4})"});
-  EXPECT_TRUE(dm->EnviarMedidas()); // no tag to analyse: a success
+  EXPECT_FALSE(dm->EnviarMedidas());
   sim_->Programar("/TANQUE_MEDIDA/ATUALIZAR", {200, R"({"RET":4,"MEN":"Sem relatório"})"});
   EXPECT_FALSE(dm->EnviarMedidas());
 }
@@ -165,9 +182,17 @@ TEST_F(DataModuleTest, TokensAndSecretsNeverReachTheLogs) {
   auto dm = CriarModuloComToken();
   dm->ConsultarTanques();
   GravarLog(dm->jcdsTanque.Retorno); // what the readers log of the query
+  // The simulator's own check answers 401: the connection renews the token and sends again.
   sim_->InvalidarTokens();
   dm->IniciarMedidas();
   dm->AdicionarMedida(1, 10, true);
+  EXPECT_TRUE(dm->EnviarMedidas());
+  const auto envios = sim_->RequisicoesPara("/TANQUE_MEDIDA/ATUALIZAR");
+  ASSERT_EQ(envios.size(), 2u);
+  EXPECT_EQ(sim_->RequisicoesPara("/access_token").size(), 2u);
+  EXPECT_NE(envios[0].Cabecalho("Authorization"), envios[1].Cabecalho("Authorization"));
+  EXPECT_EQ(envios[1].Cabecalho("Authorization"), "Bearer " + sim_->UltimoToken());
+
   sim_->Programar("/TANQUE_MEDIDA/ATUALIZAR", {500, "Falha interna do servidor", "text/plain"});
   EXPECT_THROW(dm->EnviarMedidas(), ProcessRestartRequested);
   const std::string logs = TodosOsLogs();
@@ -202,13 +227,16 @@ protected:
 TEST_F(JsonClientDataSetRedeTest, OpenChecksItsSettingsBeforeAnyRequest) {
   struct Caso {
     void (*estragar)(TJsonClientDataSet&);
+    bool comCampos;
     const char* mensagem;
   } casos[] = {
-      {[](TJsonClientDataSet& d) { d.Rotina.clear(); },
+      {[](TJsonClientDataSet& d) { d.Rotina.clear(); }, true,
        "Não existe rotina configurada para o componente jcdsRede"},
-      {[](TJsonClientDataSet& d) { d.Funcao.clear(); },
+      {[](TJsonClientDataSet& d) { d.Funcao.clear(); }, true,
        "Não existe função configurada para o componente jcdsRede"},
-      {[](TJsonClientDataSet& d) { d.JsonConnection = nullptr; },
+      {[](TJsonClientDataSet&) {}, false,
+       "Não existem campos definidos para o componente jcdsRede"},
+      {[](TJsonClientDataSet& d) { d.JsonConnection = nullptr; }, true,
        "Não existe JsonConnection configurada para o componente jcdsRede"},
   };
   for (const auto& c : casos) {
@@ -216,7 +244,9 @@ TEST_F(JsonClientDataSetRedeTest, OpenChecksItsSettingsBeforeAnyRequest) {
     d.Rotina = "TANQUE";
     d.Funcao = "CONSULTAR";
     d.JsonConnection = &dm_->JsonConnection1;
-    d.AddField("tan_cd_tanque", TFieldType::ftInteger);
+    if (c.comCampos) {
+      d.AddField("tan_cd_tanque", TFieldType::ftInteger);
+    }
     c.estragar(d);
     try {
       d.Open(false);
@@ -225,11 +255,6 @@ TEST_F(JsonClientDataSetRedeTest, OpenChecksItsSettingsBeforeAnyRequest) {
       EXPECT_EQ(e.Message(), c.mensagem);
     }
   }
-  TJsonClientDataSet semCampos("jcdsRede");
-  semCampos.Rotina = "TANQUE";
-  semCampos.Funcao = "CONSULTAR";
-  semCampos.JsonConnection = &dm_->JsonConnection1;
-  EXPECT_THROW(semCampos.Open(false), GeneralError);
   ds_.Pacote = "não é objeto";
   EXPECT_THROW(ds_.Open(true), GeneralError);
   EXPECT_TRUE(sim_->RequisicoesPara("/TANQUE/CONSULTAR").empty());
@@ -241,10 +266,14 @@ TEST_F(JsonClientDataSetRedeTest, PackageParamsRestfulAndKeyedModesBuildTheirReq
   ds_.Params().CreateParam(TFieldType::ftString, "TAN_DS_NOME").Value = std::string("GC");
   ds_.Params().CreateParam(TFieldType::ftString, "TAN_DS_VAZIO");
   ds_.Params().CreateParam(TFieldType::ftDate, "TAN_DT_DIA").Value = Momento(2025, 1, 2);
+  ds_.Params().CreateParam(TFieldType::ftInteger, "TAN_CD_SEM_VALOR");
+  ds_.Params().CreateParam(TFieldType::ftBoolean, "TAN_FL_SEM_VALOR");
+  ds_.Params().CreateParam(TFieldType::ftCurrency, "TAN_VL_PRECO").Value = 12.5;
   ds_.Open(false);
   EXPECT_EQ(
       sim_->RequisicoesPara("/TANQUE/CONSULTAR").back().Corpo,
-      R"({"TAN_CD_TANQUE":4,"TAN_FL_ATIVO":true,"TAN_DS_NOME":"GC","TAN_DT_DIA":"02/01/2025"})");
+      R"({"TAN_CD_TANQUE":4,"TAN_FL_ATIVO":true,"TAN_DS_NOME":"GC","TAN_DT_DIA":"02/01/2025",)"
+      R"("TAN_CD_SEM_VALOR":0,"TAN_FL_SEM_VALOR":false,"TAN_VL_PRECO":"12,5"})");
 
   ds_.RESTful = true;
   ds_.Pacote = R"({"TAN_FL_VEEDER_ROOT":"S","TAN_VL_MINIMO":1.5})";
@@ -259,7 +288,8 @@ TEST_F(JsonClientDataSetRedeTest, PackageParamsRestfulAndKeyedModesBuildTheirReq
   ds_.Open(false);
   get = sim_->RequisicoesPara("/TANQUE/CONSULTAR").back();
   EXPECT_EQ(get.Consulta,
-            "tanCdTanque=4&tanFlAtivo=True&tanDsNome=GC&tanDsVazio=&tanDtDia=2025-01-02");
+            "tanCdTanque=4&tanFlAtivo=True&tanDsNome=GC&tanDsVazio=&tanDtDia=2025-01-02"
+            "&tanCdSemValor=&tanFlSemValor=&tanVlPreco=12.5");
 
   ds_.ChavePrimaria = &ds_.FieldByName("tan_cd_tanque");
   sim_->Programar("/TANQUE/4", {200, R"({"OBJ":{"tan_cd_tanque":4,"tan_ds_referencia":"A"}})"});

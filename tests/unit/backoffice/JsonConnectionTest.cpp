@@ -75,6 +75,7 @@ TEST_F(JsonConnectionTest, RepliesAreJudgedByStatusHeadersAndTags) {
       {"detail array", 200, R"({"RET":1,"DET":["a","b"]})", {}, false, {{R"(["a","b"])", 1}}},
       {"code 3", 200, R"({"RET":3,"MEN":"Falhou"})", {}, false, {{"Falhou", 3}}},
       {"other code", 200, R"({"RET":7,"MEN":"x"})", {}, false, {}},
+      {"code alone", 200, R"({"RET":2})", {}, false, {}},
       {"404 with code 0", 404, R"({"RET":0})", {}, false, {}},
       {"500 plain text", 500, "Erro interno", {}, false, {{"Erro interno", 500}}},
       {"empty body", 200, "", {}, true, {}},
@@ -95,11 +96,115 @@ TEST_F(JsonConnectionTest, RepliesAreJudgedByStatusHeadersAndTags) {
   }
 }
 
+TEST_F(JsonConnectionTest, ALatin1RejectionIsReadAsARejection) {
+  // "Unidade não encontrada" in ISO-8859-1, declared so or not declared at all.
+  const std::string corpo = "{\"RET\":3,\"MEN\":\"Unidade n\xe3o encontrada\"}";
+  for (const char* tipo : {"application/json; charset=iso-8859-1", "application/json"}) {
+    relatos_.clear();
+    sim_->Programar("/TANQUE/CONSULTAR", {200, corpo, tipo});
+    std::string retorno;
+    EXPECT_FALSE(Consultar(retorno)) << tipo;
+    EXPECT_EQ(relatos_, (Relatos{{"Unidade não encontrada", 3}})) << tipo;
+    EXPECT_EQ(retorno, R"({"RET":3,"MEN":"Unidade não encontrada"})") << tipo;
+  }
+}
+
 TEST_F(JsonConnectionTest, AReturnCodeThatIsNotAnIntegerPropagatesWithoutAReport) {
   sim_->Programar("/TANQUE/CONSULTAR", {200, R"({"RET":"abc","MEN":"x"})"});
   std::string retorno;
   EXPECT_THROW(Consultar(retorno), EConvertError);
   EXPECT_TRUE(relatos_.empty());
+}
+
+TEST_F(JsonConnectionTest, AfterRequestFollowsEveryJudgedReplyAndOnlyThose) {
+  testing::TDialogosRoteirizados dialogos({TRespostaDialogo::Sim});
+  testing::TDialogosInstalados instalados(dialogos);
+  TRespostaProgramada queda{200, R"({"RET":0})"};
+  queda.Derrubar = true;
+  const TRespostaProgramada naoAutorizado{401, "expirado", "text/plain"};
+  struct Caso {
+    const char* nome;
+    TRESTRequestMethod metodo;
+    std::vector<TRespostaProgramada> respostas;
+    const char* erro; // part of the message raised; nullptr when the call answers
+    bool resultado;
+    int depois;           // OnSetAfterRequest calls
+    const char* consulta; // query string of the last request
+  } casos[] = {
+      {"accepted", TRESTRequestMethod::rmPOST, {{200, R"({"RET":0})"}}, nullptr, true, 1, ""},
+      {"rejected",
+       TRESTRequestMethod::rmPOST,
+       {{200, R"({"RET":3,"MEN":"x"})"}},
+       nullptr,
+       false,
+       1,
+       ""},
+      {"RET not an integer",
+       TRESTRequestMethod::rmPOST,
+       {{200, R"({"RET":"x"})"}},
+       "'x' is not a valid integer value",
+       false,
+       0,
+       ""},
+      {"transport error",
+       TRESTRequestMethod::rmPOST,
+       {queda, queda, queda, queda},
+       "Erro de comunicação com http://127.0.0.1:",
+       false,
+       0,
+       ""},
+      {"fifth execution answered 200",
+       TRESTRequestMethod::rmPOST,
+       {naoAutorizado, naoAutorizado, naoAutorizado, naoAutorizado, {200, R"({"RET":0})"}},
+       "Requisições em loop. Talvez falte @RestController e @RequestMapping.",
+       false,
+       0,
+       ""},
+      {"tag question on DELETE",
+       TRESTRequestMethod::rmDELETE,
+       {{200, R"({"TAG":"OK","PER":"Apagar?"})"}, {200, R"({"RET":0})"}},
+       nullptr,
+       true,
+       2,
+       "OK=S"},
+  };
+  std::vector<std::string> cabecalhosVistos;
+  dm_->JsonConnection1.OnBeforeRequest = [&](TRESTRequest& r) {
+    std::string vistos;
+    for (const auto& p : r.Params) {
+      if (p.Kind == TRESTParameterKind::pkHTTPHEADER) {
+        vistos += p.Name + "=" + p.Value + ";";
+      }
+    }
+    cabecalhosVistos.push_back(vistos);
+  };
+  int depois = 0;
+  dm_->JsonConnection1.OnSetAfterRequest = [&] { ++depois; };
+  for (const auto& c : casos) {
+    depois = 0;
+    relatos_.clear();
+    for (const auto& r : c.respostas) {
+      sim_->Programar("/TANQUE/CONSULTAR", r);
+    }
+    TRESTRequest request;
+    request.Method = c.metodo;
+    request.Resource = "TANQUE/CONSULTAR";
+    request.AddBody("{}", "application/json");
+    try {
+      EXPECT_EQ(dm_->JsonConnection1.Requisitar(request), c.resultado) << c.nome;
+      EXPECT_EQ(c.erro, nullptr) << c.nome;
+    } catch (const Exception& e) {
+      ASSERT_NE(c.erro, nullptr) << c.nome << ": " << e.Message();
+      EXPECT_NE(e.Message().find(c.erro), std::string::npos) << c.nome << ": " << e.Message();
+    }
+    EXPECT_EQ(depois, c.depois) << c.nome;
+    EXPECT_EQ(Consultas().back().Consulta, c.consulta) << c.nome;
+  }
+  // The handler sees the request as it goes: station headers and the bearer token in place.
+  ASSERT_FALSE(cabecalhosVistos.empty());
+  EXPECT_EQ(cabecalhosVistos.front(), "servidorPerfil=2;db=9;Authorization=" +
+                                          Consultas().front().Cabecalho("Authorization") + ";");
+  EXPECT_NE(Consultas().front().Cabecalho("Authorization"), "");
 }
 
 TEST_F(JsonConnectionTest, HeaderQuestionAnsweredNoResendsWithTheAnswerHeader) {
@@ -313,7 +418,7 @@ TEST_F(EnderecosTest, BothAddressesAreRequiredWhicheverServiceIsUsed) {
   } catch (const GeneralError& e) {
     EXPECT_EQ(e.Message(), "Endereço para serviço remoto não informado.");
   }
-  c.SetServidor("https://exemplo.invalid/");
+  c.SetServidor("https://exemplo sem nome/");
   c.SetLocal("");
   try {
     c.Requisitar("{}", "TANQUE", "CONSULTAR", retorno);
@@ -326,7 +431,8 @@ TEST_F(EnderecosTest, BothAddressesAreRequiredWhicheverServiceIsUsed) {
 TEST_F(EnderecosTest, HostNameCheckStripsSchemePortAndSlash) {
   EXPECT_TRUE(TJsonConnection::VerificarDnsRemoto("https://127.0.0.1:8443/"));
   EXPECT_TRUE(TJsonConnection::VerificarDnsRemoto("http://localhost/"));
-  EXPECT_FALSE(TJsonConnection::VerificarDnsRemoto("https://servidor-inexistente.invalid/"));
+  // A name with a blank is refused by the resolver library itself: no query leaves the machine.
+  EXPECT_FALSE(TJsonConnection::VerificarDnsRemoto("https://servidor inexistente/"));
   EXPECT_FALSE(TJsonConnection::VerificarDnsRemoto("https://localhost/api/"));
 }
 
@@ -334,7 +440,7 @@ TEST_F(EnderecosTest, AnUnresolvableRemoteNameSendsEveryRequestToTheFallback) {
   IniciarSimulador();
   std::string fallback = sim_->Base();
   fallback.pop_back(); // the fallback address has no trailing slash
-  EscreverEnderecos("https://servidor-inexistente.invalid/", fallback);
+  EscreverEnderecos("https://servidor inexistente/", fallback);
   auto dm = CriarModuloComToken();
   EXPECT_EQ(dm->JsonConnection1.EnderecoBase(), fallback);
   dm->ConsultarTanques();
@@ -345,7 +451,7 @@ TEST_F(EnderecosTest, AnUnresolvableRemoteNameSendsEveryRequestToTheFallback) {
 
   TJsonConnection local;
   local.SetLocal("http://127.0.0.1:8080/");
-  local.SetServidor("https://servidor-inexistente.invalid/");
+  local.SetServidor("https://servidor inexistente/");
   EXPECT_EQ(local.EnderecoBase(), "http://127.0.0.1:8080/");
 }
 

@@ -1,21 +1,20 @@
 // The backoffice_sim program as a technician runs it: options, the printed port, the request
-// record and a clean stop on SIGTERM.
+// record, a clean stop on SIGTERM and bad options refused; and the station header checks.
 #include "backoffice/udm_veeder.h"
 #include "platform/Paths.h"
 #include "support/BackOfficeSupport.h"
+#include "support/ProcessoFilho.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace sondex {
 namespace {
+
+using Relatos = std::vector<std::pair<std::string, int>>;
 
 class SimulatorProgramTest : public testing::BackOfficeTest {};
 
@@ -27,46 +26,20 @@ TEST_F(SimulatorProgramTest, ServesTheTankFileInTheChosenFormAndRecordsRequests)
            R"([{"path":"/TANQUE/CONSULTAR","status":401,"body":"x","content_type":"text/plain"}])");
   Escrever(tanques, R"([{"tan_cd_tanque":5,"tan_ds_veeder_root":"7","tan_ds_referencia":"D"}])");
   const std::string programa = SONDEX_TOOLS_DIR "/backoffice_sim/backoffice_sim";
-  const std::string tanquesTexto = tanques.string();
-  const std::string registroTexto = registro.string();
-  const std::string roteiroTexto = roteiro.string();
-
-  int tubo[2];
-  ASSERT_EQ(pipe(tubo), 0);
-  const pid_t filho = fork();
-  ASSERT_GE(filho, 0);
-  if (filho == 0) {
-    dup2(tubo[1], STDOUT_FILENO);
-    close(tubo[0]);
-    close(tubo[1]);
-    execl(programa.c_str(), programa.c_str(), "--port", "0", "--tanks", tanquesTexto.c_str(),
-          "--form", "CAMDAD", "--camel", "--record", registroTexto.c_str(), "--script",
-          roteiroTexto.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(tubo[1]);
-  FILE* saida = fdopen(tubo[0], "r");
-  ASSERT_NE(saida, nullptr);
-  char linha[64] = {};
-  const bool leu = fgets(linha, sizeof linha, saida) != nullptr;
-  fclose(saida);
-  int porta = 0;
-  if (leu) {
-    porta = std::atoi(linha);
-  }
-  if (porta > 0) {
+  {
+    testing::ProcessoFilho simulador(programa, {"--port", "0", "--tanks", tanques.string(),
+                                                "--form", "CAMDAD", "--camel", "--record",
+                                                registro.string(), "--script", roteiro.string()});
+    const int porta = std::atoi(simulador.LerLinha(10000).c_str());
+    ASSERT_GT(porta, 0) << "the simulator did not print its port";
     EscreverEnderecos("http://127.0.0.1:" + std::to_string(porta) + "/");
     auto dm = CriarModuloComToken(3);
     dm->ConsultarTanques();
     EXPECT_EQ(dm->jcdsTanque.RecordCount(), 1u);
     EXPECT_EQ(dm->jcdsTanque.FieldByName("tan_ds_veeder_root").AsString(), "7");
     EXPECT_NE(dm->jcdsTanque.Retorno.find(R"("CAM":["tanCdTanque")"), std::string::npos);
+    EXPECT_EQ(simulador.Terminar(), 0);
   }
-  kill(filho, SIGTERM);
-  int estado = 0;
-  ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-  ASSERT_GT(porta, 0) << "the simulator did not print its port";
-  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
 
   std::ifstream arquivo(registro);
   std::vector<nlohmann::json> linhas;
@@ -83,6 +56,31 @@ TEST_F(SimulatorProgramTest, ServesTheTankFileInTheChosenFormAndRecordsRequests)
   EXPECT_EQ(linhas[4]["method"], "POST");
   EXPECT_EQ(linhas[4]["path"], "/TANQUE/CONSULTAR");
   EXPECT_EQ(linhas[4]["headers"]["servidorPerfil"], "2");
+}
+
+TEST_F(SimulatorProgramTest, WithDatabaseCodeZeroADbHeaderIsRefused) {
+  TOpcoesSimulador opcoes;
+  opcoes.BancoDados = 0;
+  IniciarSimulador(opcoes);
+  auto dm = CriarModuloComToken();
+  Relatos relatos;
+  dm->JsonConnection1.OnSetErro = [&](const std::string& m, int r) { relatos.emplace_back(m, r); };
+  std::string retorno;
+  EXPECT_TRUE(dm->JsonConnection1.Requisitar("{}", "TANQUE", "CONSULTAR", retorno));
+  EXPECT_FALSE(sim_->RequisicoesPara("/TANQUE/CONSULTAR").back().TemCabecalho("db"));
+  dm->JsonConnection1.OnBeforeRequest = [](TRESTRequest& r) { r.AddHeader("db", "0"); };
+  EXPECT_FALSE(dm->JsonConnection1.Requisitar("{}", "TANQUE", "CONSULTAR", retorno));
+  EXPECT_EQ(relatos, (Relatos{{"Cabeçalho db ausente ou errado.", 3}}));
+}
+
+TEST_F(SimulatorProgramTest, BadOptionsEndWithTheUsageText) {
+  const std::vector<std::vector<std::string>> casos = {
+      {"--form", "XYZ"}, {"--form"}, {"--port", "abc"}, {"--desconhecida"}};
+  for (const auto& argumentos : casos) {
+    testing::ProcessoFilho simulador(SONDEX_TOOLS_DIR "/backoffice_sim/backoffice_sim", argumentos);
+    EXPECT_EQ(simulador.LerLinha(10000), "") << argumentos[0]; // no port: it never listened
+    EXPECT_EQ(simulador.Terminar(), 2) << argumentos[0];
+  }
 }
 
 } // namespace

@@ -55,6 +55,10 @@ TEST(ClassificarResposta, FollowsTheJudgingOrder) {
       {true, 200, "", "", R"({"RET":1,"DET":["a"]})", TJulgamento::AnaliseErro},
       {true, 200, "", "", R"({"LIS":null,"TAG":null,"DET":null,"MEN":null})", TJulgamento::Sucesso},
       {true, 200, "", "", R"({"RET":0,"OBJ":[]})", TJulgamento::Sucesso},
+      {true, 200, "", "", R"({"RET":"0","OBJ":[]})", TJulgamento::Sucesso},
+      {true, 200, "", "", R"({"RET":2})", TJulgamento::AnaliseErro},
+      {true, 200, "", "", R"({"RET":7,"OBJ":[{"A":1}]})", TJulgamento::AnaliseErro},
+      {true, 200, "", "", R"({"RET":"abc"})", TJulgamento::AnaliseErro},
       {true, 299, "", "", R"([{"MEN":"dentro de lista"}])", TJulgamento::Sucesso},
   };
   for (const auto& c : casos) {
@@ -132,6 +136,9 @@ TEST(UtilsJson, ReaderErrorsCarryTheirMessages) {
     FAIL();
   } catch (const GeneralError& e) {
     EXPECT_EQ(e.Message(), "Tag a ser lida no pacote JSON não foi informada.");
+  }
+  for (const char* pacote : {R"({"T":2})", R"({"T":[{}]})", R"({"T":null})", R"({"T":"{}"})"}) {
+    EXPECT_THROW(UtilsJson::getJsonObjetctByTag(pacote, "T"), EInvalidCast) << pacote;
   }
   EXPECT_THROW(UtilsJson::newJsonObject("[1]"), EInvalidCast);
   EXPECT_THROW(UtilsJson::newJsonArray("{}"), EInvalidCast);
