@@ -136,13 +136,9 @@ std::string CharsetDeclarado(std::string_view contentType) {
 
 std::string CorpoEmUtf8(std::string corpo, std::string_view contentType) {
   const std::string charset = CharsetDeclarado(contentType);
-  bool converter = false;
-  if (charset.empty()) {
-    converter = !Utf8Valido(corpo);
-  } else {
-    for (const auto rotulo : kRotulosWindows1252) {
-      converter = converter || charset == rotulo;
-    }
+  bool converter = !Utf8Valido(corpo);
+  for (const auto rotulo : kRotulosWindows1252) {
+    converter = converter || charset == rotulo;
   }
   return converter ? Windows1252ParaUtf8(corpo) : corpo;
 }

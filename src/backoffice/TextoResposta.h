@@ -17,9 +17,10 @@ std::string Windows1252ParaUtf8(std::string_view texto);
 // "iso-8859-1"), lower-cased and unquoted; empty when none is named.
 std::string CharsetDeclarado(std::string_view contentType);
 
-// The body as UTF-8. A body declared as ISO-8859-1, Latin-1 or Windows-1252 is converted; a body
-// that declares no charset and is not valid UTF-8 is taken as Windows-1252 and converted too
-// (back offices and the proxies in front of them answer in it). Anything else is kept as it is.
+// The body as UTF-8. A body declared as ISO-8859-1, Latin-1 or Windows-1252 is converted; any
+// other body that is not valid UTF-8, whatever it declares, is taken as Windows-1252 and
+// converted too (back offices and the proxies in front of them answer in it, sometimes under a
+// UTF-8 label), so a rejection is never mistaken for a reply that is not JSON.
 std::string CorpoEmUtf8(std::string corpo, std::string_view contentType);
 
 } // namespace sondex

@@ -40,7 +40,7 @@ TEST(TextoResposta, BodiesAreConvertedByTheirDeclaredOrGuessedCharset) {
       {"application/json", "n\xe3o", "n\xc3\xa3o"},                // undeclared, not UTF-8
       {"", "\xc3\xa7", "\xc3\xa7"},                                // undeclared, UTF-8
       {"application/json; charset=utf-8", "\xc3\xa7", "\xc3\xa7"}, // declared UTF-8
-      {"application/json; charset=utf-8", "n\xe3o", "n\xe3o"},     // declared UTF-8: as it is
+      {"application/json; charset=utf-8", "n\xe3o", "n\xc3\xa3o"}, // mislabelled
       {"application/json; charset=iso-8859-1", "{\"A\":1}", "{\"A\":1}"},
   };
   for (const auto& c : casos) {
