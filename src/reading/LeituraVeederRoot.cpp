@@ -151,11 +151,10 @@ void TServicoThread::LerEntradasVeederRoot(
                                  static_cast<double>(entrega.VolumeInicio),
                                  static_cast<double>(entrega.VolumeFim),
                                  static_cast<double>(entrega.VolumeFim - entrega.VolumeInicio)};
-    // Only an accepted delivery is recorded as sent; a refused one is offered again the next
-    // time this tank's turn comes, and the later ones wait for it.
-    if (!dm.EnviarEntrada(entrada)) {
-      return;
-    }
+    // Recorded as sent whatever the back office answers: a refusal without a report will not
+    // change on a second offer, and holding on to it would keep every later delivery back.
+    // Transport errors and reported refusals never get here (the process restarts first).
+    dm.EnviarEntrada(entrada);
     iniFile->WriteDateTime(ini::kLeituraEntrada, chave, entrega.Fim);
   }
 }
