@@ -31,7 +31,8 @@ std::string EcoVeeder(std::string_view texto);
 std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_view comando,
                               std::size_t maximo = kTamanhoRespostaInventario);
 
-// Exchange over the socket: sends the command, sleeps "TEMPO" ms and receives what has arrived.
+// Exchange over the socket: drops what is waiting from an earlier exchange, sends the command,
+// sleeps "TEMPO" ms and receives what has arrived.
 // A reply holding "i201" is returned from its first "i201"; any other has every SOH and ETX
 // removed. The reply also becomes the last reply text. Socket errors are raised (ESocketError).
 std::string getDadosVeederSocket(const TIniFile& ini, TEnlace& socket, std::string_view comando);

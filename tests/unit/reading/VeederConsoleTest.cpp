@@ -201,6 +201,29 @@ TEST_F(VeederConsoleTest, NetworkLinkReadsVolumesAndEveryDelivery) {
   EXPECT_EQ(Ler(rede, "01").resposta, "");
 }
 
+TEST_F(VeederConsoleTest, NetworkLinkDropsALateReplyBeforeTheNextTanksExchange) {
+  const int porta = console_.OuvirTcp("127.0.0.1", 0);
+  console_.Iniciar();
+  Escrever(ArquivoConfiguracaoVeeder(),
+           "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=100\r\n");
+  TClientSocket socket;
+  AbreSocket(Ini(), socket);
+  auto rede = [&](const std::string& comando) {
+    return getDadosVeederSocket(Ini(), socket, comando);
+  };
+  // Tank 01 answers after the wait: missed. Its reply comes in while nothing is being read.
+  console_.DefinirFalhas(ComAtraso(800));
+  EXPECT_EQ(Ler(rede, "01").resposta, "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  console_.DefinirFalhas({});
+  // Tank 02 is read from its own reply, not from tank 01's late one.
+  const Leitura t2 = Ler(rede, "02");
+  EXPECT_EQ(t2.resposta.substr(0, 6), "i20102");
+  EXPECT_TRUE(t2.ecoConfere);
+  EXPECT_EQ(t2.volume, 1234);
+  EXPECT_EQ(console_.ComandosRecebidos(), (std::vector<std::string>{"i20101", "i20102"}));
+}
+
 TEST_F(VeederConsoleTest, AConsoleThatHangsUpLeavesTheSocketInactive) {
   auto console =
       std::make_unique<veeder_sim::SimuladorVeeder>(veeder_sim::LerConfiguracao(kConsole));
