@@ -17,9 +17,6 @@ namespace {
 
 namespace ini = veeder_ini;
 
-// A delivery report lists several records: read past the 89 characters of an inventory reply.
-constexpr std::size_t kMaximoRespostaEntregas = 4096;
-
 std::string DataHoraAtual() {
   const TDateTime agora = Now();
   return DateToStr(agora) + " " + TimeToStr(agora);

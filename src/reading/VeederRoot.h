@@ -14,6 +14,9 @@ inline constexpr char kSoh = '\x01';
 inline constexpr char kEtx = '\x03';
 // Length of a one-tank inventory reply with seven data fields, SOH and ETX included.
 inline constexpr std::size_t kTamanhoRespostaInventario = 89;
+// How much of a delivery report a serial exchange reads: a report lists several records, and a cut
+// at 89 characters would leave only the oldest one.
+inline constexpr std::size_t kMaximoRespostaEntregas = 4096;
 
 // SOH + function ("i201", "i202") + the tank number with blanks trimmed.
 std::string ComandoVeeder(std::string_view funcao, std::string_view tanque);
@@ -27,7 +30,7 @@ std::string EcoVeeder(std::string_view texto);
 // the last reply text. A closed port ("Porta serial não pode ser inicializada !"), a failed write
 // ("[Erro ao escrever na porta serial]" + command) or a failed read ("[Erro ao ler a porta") is
 // logged and restarts the process; should the restart return, the error is raised (EInOutError).
-// maximo may be raised for a reply known to be longer (the delivery report).
+// The delivery report is read with maximo = kMaximoRespostaEntregas.
 std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_view comando,
                               std::size_t maximo = kTamanhoRespostaInventario);
 
