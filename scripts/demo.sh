@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
 # The whole system in one command: installs and builds, then runs one foreground reading of a
 # simulated Veeder-Root console (4 tanks, deliveries on) against a simulated back office and a
-# throwaway PostgreSQL, and shows what reached the back office.
+# throwaway PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
+# the run failed or nothing reached the back office. SONDEX_DEMO_BUILD names the build folder
+# (default build, configured as RelWithDebInfo when new).
+#
+# A SondexWeb run that fails ends every process of that name it can see (an installed service
+# included); the run therefore happens in a PID namespace of its own (unshare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz_projeto=$(pwd)
 
+isolar=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  isolar=(unshare --pid --fork --mount-proc --kill-child)
+elif unshare --user --map-root-user --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  isolar=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+else
+  echo "demo: no PID namespace available; the run could end every SondexWeb process of this" \
+    "user (an installed service included), so the demo does not run" >&2
+  exit 1
+fi
+
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target SondexWeb backoffice_sim veeder_sim
+construcao=${SONDEX_DEMO_BUILD:-build}
+if [ ! -f "$construcao/CMakeCache.txt" ]; then
+  cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim veeder_sim
 
 demo=$(mktemp -d /tmp/sondex-demo-XXXXXX)
 chmod 755 "$demo"
@@ -35,7 +54,7 @@ cat > "$demo/tanques.json" <<'JSON'
   {"TAN_CD_TANQUE": 14, "TAN_DS_VEEDER_ROOT": "04", "TAN_DS_REFERENCIA": "04"}
 ]
 JSON
-build/tools/backoffice_sim/backoffice_sim --port 0 --tanks "$demo/tanques.json" \
+"$construcao/tools/backoffice_sim/backoffice_sim" --port 0 --tanks "$demo/tanques.json" \
   --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
 pids+=($!)
 
@@ -48,7 +67,7 @@ tank 04 volume=977.2 capacity=10000
 delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
-build/tools/veeder_sim/veeder_sim --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
+"$construcao/tools/veeder_sim/veeder_sim" --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
 pids+=($!)
 
 for _ in $(seq 100); do
@@ -76,11 +95,14 @@ INI
 
 echo "== Running: SondexWeb EXECUTA (one reading cycle)"
 status=0
-timeout 120 build/SondexWeb EXECUTA || status=$?
+# SondexWeb must not be the namespace's first process: that one ignores the SIGKILL of a restart.
+# shellcheck disable=SC2016 # $1 and $! belong to the inner shell
+timeout 120 "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || status=$?
 echo "   SondexWeb ended with status $status"
 
 echo
-python3 - "$demo/requisicoes.jsonl" <<'PY'
+relatorio=0
+python3 - "$demo/requisicoes.jsonl" <<'PY' || relatorio=$?
 import json, sys
 medidas, entradas = [], []
 for linha in open(sys.argv[1], encoding="utf-8"):
@@ -107,6 +129,7 @@ for e in entradas:
           f"{e['TAE_VL_VOLUME_INICIO']:>8}  {e['TAE_VL_VOLUME_FIM']:>8}  {e['TAE_VL_ENTRADA']:>9}")
 if not entradas:
     print("(none)")
+sys.exit(0 if medidas else 3)
 PY
 echo
 echo "Logs:"
@@ -117,3 +140,11 @@ trap - EXIT
 encerrar_servicos() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; scripts/throwaway-postgres.sh stop "$demo/pg" >/dev/null 2>&1 || true; }
 encerrar_servicos
 echo "(the demo folder $demo is kept for inspection)"
+if [ "$status" -ne 0 ]; then
+  echo "demo: FAILED: SondexWeb ended with status $status" >&2
+  exit 1
+fi
+if [ "$relatorio" -ne 0 ]; then
+  echo "demo: FAILED: no measure reached the back office" >&2
+  exit 1
+fi

@@ -2,12 +2,12 @@
 #include "platform/SerialPort.h"
 
 #include "platform/Exception.h"
+#include "platform/VelocidadeSerial.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <asio/io_context.hpp>
 #include <asio/serial_port.hpp>
-#include <asio/write.hpp>
 #pragma GCC diagnostic pop
 
 #include <algorithm>
@@ -16,9 +16,11 @@
 #include <chrono>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace sondex {
 namespace {
@@ -200,18 +202,37 @@ void SerialPort::Abrir(const std::string& dispositivo, const LinhaSerial& linha)
   }
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
-  const speed_t velocidade = CodigoVelocidade(linha.Velocidade);
-  if (velocidade == B0) {
+  if (linha.Velocidade == 0) {
     Fechar();
-    throw EInOutError("Erro ao configurar " + dispositivo + ": velocidade " +
-                      std::to_string(linha.Velocidade) + " não suportada");
+    throw EInOutError("Erro ao configurar " + dispositivo + ": velocidade 0 não suportada");
   }
-  ::cfsetispeed(&t, velocidade);
-  ::cfsetospeed(&t, velocidade);
+  // A rate without its own constant (14400, 56000, a custom one) is set in bit/s once the rest
+  // of the line is in place.
+  const speed_t codigo = CodigoVelocidade(linha.Velocidade);
+  const bool velocidadeLivre = codigo == B0;
+  ::cfsetispeed(&t, velocidadeLivre ? B9600 : codigo);
+  ::cfsetospeed(&t, velocidadeLivre ? B9600 : codigo);
   if (::tcsetattr(fd, TCSANOW, &t) != 0) {
-    const int codigo = errno;
+    const int erroSistema = errno;
     Fechar();
-    throw EInOutError("Erro ao configurar " + dispositivo + ": " + Razao(codigo));
+    throw EInOutError("Erro ao configurar " + dispositivo + ": " + Razao(erroSistema));
+  }
+  if (velocidadeLivre) {
+    const int erroSistema = DefinirVelocidadeSerial(fd, linha.Velocidade);
+    if (erroSistema != 0) {
+      Fechar();
+      throw EInOutError("Erro ao configurar " + dispositivo + ": velocidade " +
+                        std::to_string(linha.Velocidade) + " não suportada: " + Razao(erroSistema));
+    }
+  }
+  // Reads and writes must come back when nothing can move (a silent device, output held by flow
+  // control), so that the bounded waits below are what limits them. They go to the descriptor
+  // itself: Asio's synchronous calls on a serial port wait without end when it would block.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+    const int erroSistema = errno;
+    Fechar();
+    throw EInOutError("Erro ao configurar " + dispositivo + ": " + Razao(erroSistema));
   }
   // Modem lines: a pseudo-terminal has none, so a refusal is not an error.
   int bits = TIOCM_DTR;
@@ -239,20 +260,21 @@ void SerialPort::Escrever(std::string_view bytes) {
   const int fd = estado_->porta.native_handle();
   std::size_t enviados = 0;
   while (enviados < bytes.size()) {
-    asio::error_code erro;
-    const std::size_t n = estado_->porta.write_some(
-        asio::buffer(bytes.data() + enviados, bytes.size() - enviados), erro);
-    if (erro == asio::error::would_block || erro == asio::error::try_again) {
-      pollfd pfd{fd, POLLOUT, 0};
-      if (::poll(&pfd, 1, 1000) <= 0) {
-        throw EInOutError("Erro ao escrever na porta serial: tempo esgotado");
-      }
+    const ssize_t n = ::write(fd, bytes.data() + enviados, bytes.size() - enviados);
+    if (n >= 0) {
+      enviados += static_cast<std::size_t>(n);
       continue;
     }
-    if (erro) {
-      throw EInOutError("Erro ao escrever na porta serial: " + erro.message());
+    if (errno == EINTR) {
+      continue;
     }
-    enviados += n;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      throw EInOutError("Erro ao escrever na porta serial: " + Razao(errno));
+    }
+    pollfd pfd{fd, POLLOUT, 0};
+    if (::poll(&pfd, 1, 1000) <= 0) {
+      throw EInOutError("Erro ao escrever na porta serial: tempo esgotado");
+    }
   }
 }
 
@@ -267,19 +289,17 @@ std::string SerialPort::Ler(std::size_t maximo, int esperaMs, int intervaloMs) {
     if (!EsperarLeitura(fd, lido.empty() ? esperaMs : intervaloMs)) {
       break;
     }
-    asio::error_code erro;
-    const std::size_t n = estado_->porta.read_some(
-        asio::buffer(bloco, std::min(sizeof bloco, maximo - lido.size())), erro);
-    if (erro == asio::error::would_block || erro == asio::error::try_again) {
+    const ssize_t n = ::read(fd, bloco, std::min(sizeof bloco, maximo - lido.size()));
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
       continue;
     }
-    if (erro == asio::error::eof) {
+    if (n < 0) {
+      throw EInOutError("Erro ao ler a porta serial: " + Razao(errno));
+    }
+    if (n == 0) {
       break;
     }
-    if (erro) {
-      throw EInOutError("Erro ao ler a porta serial: " + erro.message());
-    }
-    lido.append(bloco, n);
+    lido.append(bloco, static_cast<std::size_t>(n));
   }
   return lido;
 }

@@ -44,7 +44,8 @@ public:
   void Fechar() noexcept;
   bool Aberta() const;
 
-  // Writes every byte. Throws EInOutError.
+  // Writes every byte. Throws EInOutError, also when the output cannot move for a second (held
+  // back by flow control).
   void Escrever(std::string_view bytes);
   // What has arrived, at most maximo bytes: waits up to esperaMs for the first byte, then keeps
   // taking bytes while the next one follows within intervaloMs. Empty when nothing came. Never

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace sondex {
 namespace {
@@ -168,11 +169,22 @@ std::string TcpClient::Receber(std::size_t maximo, int esperaMs, int intervaloMs
 }
 
 void TcpClient::Descartar() {
-  // Bounded: a peer that never stops sending must not keep us here.
-  for (int i = 0; i < 16 && Conectado(); ++i) {
-    if (Receber(64 * 1024, 0, 0).empty()) {
-      break;
+  if (!Conectado()) {
+    return;
+  }
+  const int fd = estado_->socket.native_handle();
+  char bloco[4096];
+  // Bounded: a peer that never stops sending must not keep us here. A peer that hung up is left
+  // for the next read to find, so that hang-ups show the same way whether or not we cleared.
+  for (int i = 0; i < 256; ++i) {
+    const ssize_t n = ::recv(fd, bloco, sizeof bloco, MSG_DONTWAIT);
+    if (n > 0) {
+      continue;
     }
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    break;
   }
 }
 

@@ -31,7 +31,8 @@ public:
   // connection, what came before is returned and the client is no longer connected. Throws
   // ESocketError on other failures.
   std::string Receber(std::size_t maximo, int esperaMs, int intervaloMs);
-  // Drops what has arrived and was not read yet.
+  // Drops what has arrived and was not read yet, without waiting. Never throws; a connection the
+  // peer has closed stays open until the next read finds it closed.
   void Descartar();
 
 private:

@@ -17,9 +17,6 @@ namespace {
 
 namespace ini = veeder_ini;
 
-// A delivery report lists several records: read past the 89 characters of an inventory reply.
-constexpr std::size_t kMaximoRespostaEntregas = 4096;
-
 std::string DataHoraAtual() {
   const TDateTime agora = Now();
   return DateToStr(agora) + " " + TimeToStr(agora);
@@ -151,11 +148,10 @@ void TServicoThread::LerEntradasVeederRoot(
                                  static_cast<double>(entrega.VolumeInicio),
                                  static_cast<double>(entrega.VolumeFim),
                                  static_cast<double>(entrega.VolumeFim - entrega.VolumeInicio)};
-    // Only an accepted delivery is recorded as sent; a refused one is offered again the next
-    // time this tank's turn comes, and the later ones wait for it.
-    if (!dm.EnviarEntrada(entrada)) {
-      return;
-    }
+    // Recorded as sent whatever the back office answers: a refusal without a report will not
+    // change on a second offer, and holding on to it would keep every later delivery back.
+    // Transport errors and reported refusals never get here (the process restarts first).
+    dm.EnviarEntrada(entrada);
     iniFile->WriteDateTime(ini::kLeituraEntrada, chave, entrega.Fim);
   }
 }

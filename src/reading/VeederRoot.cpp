@@ -70,6 +70,8 @@ std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_v
 }
 
 std::string getDadosVeederSocket(const TIniFile& ini, TEnlace& socket, std::string_view comando) {
+  // A reply that came after the previous exchange gave up would otherwise be read as this one's.
+  socket.LimparBuffers();
   socket.Enviar(comando);
   Sleep(TempoEspera(ini));
   std::string texto = socket.Receber(TClientSocket::kMaximoRecepcao);

@@ -14,6 +14,9 @@ inline constexpr char kSoh = '\x01';
 inline constexpr char kEtx = '\x03';
 // Length of a one-tank inventory reply with seven data fields, SOH and ETX included.
 inline constexpr std::size_t kTamanhoRespostaInventario = 89;
+// How much of a delivery report a serial exchange reads: a report lists several records, and a cut
+// at 89 characters would leave only the oldest one.
+inline constexpr std::size_t kMaximoRespostaEntregas = 4096;
 
 // SOH + function ("i201", "i202") + the tank number with blanks trimmed.
 std::string ComandoVeeder(std::string_view funcao, std::string_view tanque);
@@ -27,11 +30,12 @@ std::string EcoVeeder(std::string_view texto);
 // the last reply text. A closed port ("Porta serial não pode ser inicializada !"), a failed write
 // ("[Erro ao escrever na porta serial]" + command) or a failed read ("[Erro ao ler a porta") is
 // logged and restarts the process; should the restart return, the error is raised (EInOutError).
-// maximo may be raised for a reply known to be longer (the delivery report).
+// The delivery report is read with maximo = kMaximoRespostaEntregas.
 std::string getDadosVeederCom(const TIniFile& ini, TEnlace& porta, std::string_view comando,
                               std::size_t maximo = kTamanhoRespostaInventario);
 
-// Exchange over the socket: sends the command, sleeps "TEMPO" ms and receives what has arrived.
+// Exchange over the socket: drops what is waiting from an earlier exchange, sends the command,
+// sleeps "TEMPO" ms and receives what has arrived.
 // A reply holding "i201" is returned from its first "i201"; any other has every SOH and ETX
 // removed. The reply also becomes the last reply text. Socket errors are raised (ESocketError).
 std::string getDadosVeederSocket(const TIniFile& ini, TEnlace& socket, std::string_view comando);

@@ -2,6 +2,8 @@
 // test opens the device path as its serial port.
 #include "support/PseudoTerminal.h"
 
+#include "platform/VelocidadeSerial.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,29 +69,7 @@ LinhaObservada PseudoTerminal::Linha() const {
   termios t{};
   ::tcgetattr(escravo_, &t);
   LinhaObservada linha;
-  switch (::cfgetospeed(&t)) {
-  case B1200:
-    linha.Velocidade = 1200;
-    break;
-  case B4800:
-    linha.Velocidade = 4800;
-    break;
-  case B9600:
-    linha.Velocidade = 9600;
-    break;
-  case B19200:
-    linha.Velocidade = 19200;
-    break;
-  case B38400:
-    linha.Velocidade = 38400;
-    break;
-  case B115200:
-    linha.Velocidade = 115200;
-    break;
-  default:
-    linha.Velocidade = 0;
-    break;
-  }
+  linha.Velocidade = VelocidadeSerial(escravo_);
   switch (t.c_cflag & CSIZE) {
   case CS5:
     linha.BitsDados = 5;

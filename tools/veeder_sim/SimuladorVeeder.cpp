@@ -27,7 +27,8 @@ namespace sondex::veeder_sim {
 namespace {
 
 // Takes the complete commands out of the bytes received so far: bytes before SOH are dropped; a
-// command is the six characters that follow it.
+// command is the six characters that follow it. A command cut short by the next SOH (a one-digit
+// tank number) is dropped unanswered instead of swallowing the start of the next one.
 std::vector<std::string> ExtrairComandos(std::string& pendente) {
   std::vector<std::string> comandos;
   for (;;) {
@@ -37,6 +38,11 @@ std::vector<std::string> ExtrairComandos(std::string& pendente) {
       break;
     }
     pendente.erase(0, soh);
+    if (const auto seguinte = pendente.find('\x01', 1);
+        seguinte != std::string::npos && seguinte < 7) {
+      pendente.erase(0, seguinte);
+      continue;
+    }
     if (pendente.size() < 7) {
       break;
     }

@@ -124,5 +124,70 @@ TEST(ComPortLine, BytesTravelBothWaysAndReadsNeverWaitPastTheirBound) {
   EXPECT_EQ(porta.ReadStr(100), "");
 }
 
+TEST(ComPortLine, RatesWithoutTheirOwnConstantOpenAtTheirSpeed) {
+  struct Caso {
+    TBaudRate taxa;
+    unsigned custom;
+    unsigned esperada;
+  } casos[] = {
+      {TBaudRate::br14400, 0, 14400u},
+      {TBaudRate::br56000, 0, 56000u},
+      {TBaudRate::br128000, 0, 128000u},
+      {TBaudRate::br256000, 0, 256000u},
+      {TBaudRate::brCustom, 31250, 31250u},
+      // A rate with a constant still goes the usual way.
+      {TBaudRate::brCustom, 19200, 19200u},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.esperada);
+    testing::PseudoTerminal par;
+    TComPort porta;
+    porta.Port = par.Dispositivo();
+    porta.BaudRate = c.taxa;
+    porta.CustomBaudRate = c.custom;
+    porta.StopBits = TStopBits::sbTwoStopBits;
+    ASSERT_NO_THROW(porta.Open());
+    const auto linha = par.Linha();
+    EXPECT_EQ(linha.Velocidade, c.esperada);
+    // Setting the rate kept the rest of the line.
+    EXPECT_TRUE(linha.DoisBitsParada);
+    porta.WriteStr("\x01i20101");
+    EXPECT_EQ(par.Ler(7, 2000), "\x01i20101");
+    par.Escrever("ok");
+    EXPECT_EQ(porta.ReadStr(2), "ok");
+  }
+  TComPort zero;
+  testing::PseudoTerminal par;
+  zero.Port = par.Dispositivo();
+  zero.BaudRate = TBaudRate::brCustom;
+  zero.CustomBaudRate = 0;
+  EXPECT_THROW(zero.Open(), EInOutError);
+  EXPECT_FALSE(zero.Connected());
+}
+
+TEST(ComPortLine, NothingMovingOnTheLineNeverHoldsAReadOrAWrite) {
+  testing::PseudoTerminal par;
+  TComPort porta;
+  porta.Port = par.Dispositivo();
+  porta.FlowControl.XonXoffOut = true;
+  porta.Open();
+
+  // A silent console: the read comes back with nothing.
+  EXPECT_EQ(porta.ReadStr(89), "");
+
+  // The console stops our output (XOFF): the write gives up with an error instead of waiting for
+  // an XON that may never come.
+  par.Escrever("\x13");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_THROW(porta.WriteStr("\x01i20101"), EInOutError);
+  EXPECT_EQ(par.Ler(7, 100), "");
+
+  // Once it lets the output go again, bytes flow.
+  par.Escrever("\x11");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  porta.WriteStr("\x01i20102");
+  EXPECT_EQ(par.Ler(7, 2000), "\x01i20102");
+}
+
 } // namespace
 } // namespace sondex

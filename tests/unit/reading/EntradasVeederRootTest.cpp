@@ -140,41 +140,47 @@ INSTANTIATE_TEST_SUITE_P(Enlaces, EntradasPorEnlace,
                          ::testing::Values(EnlaceConsole::Tcp, EnlaceConsole::Serial),
                          testing::NomeEnlace);
 
-TEST_F(EntradasVeederRootTest, ARefusedDeliveryIsNotRecordedAndStopsTheWalk) {
+TEST_F(EntradasVeederRootTest, ARefusalWithoutAReportIsPassedAndTheLaterDeliveryStillGoesOut) {
+  Preparar(EnlaceConsole::Tcp, {Tanque(11, "01", "01")});
+  sim_->Programar("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA",
+                  {200, R"({"RET":2,"MEN":"Entrada duplicada"})"});
+  auto [comandos, corpos] = Ciclo();
+  // The first delivery is refused; the walk goes on and the second one is accepted.
+  EXPECT_EQ(corpos, (ListaCorpos{kEntrada1, kEntrada2}));
+  EXPECT_EQ(Ultima("01"), Momento(2025, 3, 7));
+
+  // The refused one is not offered again at the tank's next turn.
+  std::tie(comandos, corpos) = Ciclo();
+  EXPECT_EQ(comandos, (ListaComandos{"i20101", "i20201"}));
+  EXPECT_TRUE(corpos.empty());
+  EXPECT_EQ(Ultima("01"), Momento(2025, 3, 7));
+}
+
+TEST_F(EntradasVeederRootTest, ARefusalWithAReportEndsTheProcessBeforeTheDeliveryIsRecorded) {
   Preparar(EnlaceConsole::Tcp, {Tanque(11, "01", "01")});
   struct Caso {
     const char* nome;
     TRespostaProgramada recusa;
-    bool reinicia;           // a reported refusal ends the process at once
     const char* linhaDoErro; // what the log shows of it
   };
   const Caso casos[] = {
-      {"refused without a report", {200, R"({"RET":2,"MEN":"Entrada duplicada"})"}, false, nullptr},
-      {"refused with a report",
-       {200, R"({"RET":3,"MEN":"Entrada recusada"})"},
-       true,
-       "Entrada recusada"},
-      {"server error", {500, "Falha interna", "text/plain"}, true, "Falha interna"},
+      {"refused with a report", {200, R"({"RET":3,"MEN":"Entrada recusada"})"}, "Entrada recusada"},
+      {"server error", {500, "Falha interna", "text/plain"}, "Falha interna"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     Ini().DeleteKey("LEITURA_ENTRADA", "ULTIMA_ENTRADA_TANQUE_01");
     sim_->Programar("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA", c.recusa);
     sim_->LimparRegistro();
-    if (c.reinicia) {
-      EXPECT_THROW(Thread().Executa(), ProcessRestartRequested);
-      const auto linhas = LinhasDiagnostico();
-      EXPECT_NE(PosicaoSequencia(linhas, {c.linhaDoErro, "Reinicia Processo!"}), std::string::npos)
-          << Mostrar(linhas);
-    } else {
-      EXPECT_NO_THROW(Thread().Executa());
-    }
-    // The first delivery was offered once and refused: the later one waits behind it.
+    EXPECT_THROW(Thread().Executa(), ProcessRestartRequested);
+    const auto linhas = LinhasDiagnostico();
+    EXPECT_NE(PosicaoSequencia(linhas, {c.linhaDoErro, "Reinicia Processo!"}), std::string::npos)
+        << Mostrar(linhas);
     EXPECT_EQ(CicloVeederTest::Corpos("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA"),
               ListaCorpos{kEntrada1});
     EXPECT_FALSE(TemUltima("01"));
 
-    // Its next turn offers both again.
+    // The restarted process offers both again at the tank's next turn.
     const auto [comandos, corpos] = Ciclo();
     EXPECT_EQ(corpos, (ListaCorpos{kEntrada1, kEntrada2}));
     EXPECT_EQ(Ultima("01"), Momento(2025, 3, 7));

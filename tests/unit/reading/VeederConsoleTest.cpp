@@ -83,7 +83,7 @@ protected:
   veeder_sim::SimuladorVeeder console_{veeder_sim::LerConfiguracao(kConsole)};
 };
 
-TEST_F(VeederConsoleTest, SerialLinkReadsVolumesAndTheFirstDelivery) {
+TEST_F(VeederConsoleTest, SerialLinkReadsVolumesAndEveryDelivery) {
   const std::string dispositivo = console_.AbrirPseudoTerminal();
   console_.Iniciar();
   Escrever(ArquivoConfiguracaoVeeder(),
@@ -103,15 +103,20 @@ TEST_F(VeederConsoleTest, SerialLinkReadsVolumesAndTheFirstDelivery) {
   EXPECT_TRUE(t2.ecoConfere);
   EXPECT_EQ(t2.volume, 1234);
 
-  // The serial read stops at 89 characters: the first record of the report is all there is.
+  // The delivery report is read whole: both records are there.
   const std::string comando = ComandoVeeder("i202", "01");
-  TEntregasVeeder entregas(comando, getDadosVeederCom(Ini(), porta, comando));
+  TEntregasVeeder entregas(comando,
+                           getDadosVeederCom(Ini(), porta, comando, kMaximoRespostaEntregas));
   EXPECT_TRUE(entregas.EcoConfere());
   TEntregaVeeder e;
   ASSERT_TRUE(entregas.Proxima(e));
   EXPECT_EQ(e.Fim, Momento(2025, 3, 6, 8, 30));
   EXPECT_EQ(e.VolumeInicio, 1000);
   EXPECT_EQ(e.VolumeFim, 5000);
+  ASSERT_TRUE(entregas.Proxima(e));
+  EXPECT_EQ(e.Fim, Momento(2025, 3, 7, 6, 40));
+  EXPECT_EQ(e.VolumeInicio, 4500);
+  EXPECT_EQ(e.VolumeFim, 9000);
   EXPECT_FALSE(entregas.Proxima(e));
 
   EXPECT_EQ(console_.ComandosRecebidos(), (std::vector<std::string>{"i20101", "i20102", "i20201"}));
@@ -199,6 +204,29 @@ TEST_F(VeederConsoleTest, NetworkLinkReadsVolumesAndEveryDelivery) {
 
   console_.DefinirFalhas(Ligar(&Falhas::Silencio));
   EXPECT_EQ(Ler(rede, "01").resposta, "");
+}
+
+TEST_F(VeederConsoleTest, NetworkLinkDropsALateReplyBeforeTheNextTanksExchange) {
+  const int porta = console_.OuvirTcp("127.0.0.1", 0);
+  console_.Iniciar();
+  Escrever(ArquivoConfiguracaoVeeder(),
+           "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=100\r\n");
+  TClientSocket socket;
+  AbreSocket(Ini(), socket);
+  auto rede = [&](const std::string& comando) {
+    return getDadosVeederSocket(Ini(), socket, comando);
+  };
+  // Tank 01 answers after the wait: missed. Its reply comes in while nothing is being read.
+  console_.DefinirFalhas(ComAtraso(800));
+  EXPECT_EQ(Ler(rede, "01").resposta, "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  console_.DefinirFalhas({});
+  // Tank 02 is read from its own reply, not from tank 01's late one.
+  const Leitura t2 = Ler(rede, "02");
+  EXPECT_EQ(t2.resposta.substr(0, 6), "i20102");
+  EXPECT_TRUE(t2.ecoConfere);
+  EXPECT_EQ(t2.volume, 1234);
+  EXPECT_EQ(console_.ComandosRecebidos(), (std::vector<std::string>{"i20101", "i20102"}));
 }
 
 TEST_F(VeederConsoleTest, AConsoleThatHangsUpLeavesTheSocketInactive) {

@@ -92,7 +92,7 @@ TEST_F(VeederRootEntregasTest, ARecordCountsWhileItHoldsItsEndingVolume) {
     std::size_t corte; // SOH + header 21 + records of 102
     std::size_t entregas;
   } casos[] = {
-      {89, 1},              // the serial read: the first record up to field 8
+      {89, 1},              // an inventory-sized cut: the first record up to field 8
       {1 + 21 + 62 + 2, 1}, // just the ending volume left (the walk drops 2 characters)
       {1 + 21 + 62 + 1, 0}, // the ending volume cut
       {1 + 21 + 102 + 62 + 2, 2},

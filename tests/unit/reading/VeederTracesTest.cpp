@@ -53,12 +53,17 @@ protected:
     std::size_t linhasDeLog = 0;
     for (const auto& passo : roteiro.Passos) {
       const std::string& comando = passo.Pedido;
-      const std::string resposta = serial ? getDadosVeederCom(ini, enlace, comando)
-                                          : getDadosVeederSocket(ini, enlace, comando);
+      // The serial exchange reads as much as the reader asks for: a whole delivery report.
+      const bool relatorio = comando.find("i202") != std::string::npos;
+      const std::string resposta =
+          serial
+              ? getDadosVeederCom(ini, enlace, comando,
+                                  relatorio ? kMaximoRespostaEntregas : kTamanhoRespostaInventario)
+              : getDadosVeederSocket(ini, enlace, comando);
       saida << testing::Escapar(comando) << ": ";
       if (resposta.empty()) {
         saida << "no reply\n";
-      } else if (comando.find("i202") != std::string::npos) {
+      } else if (relatorio) {
         TEntregasVeeder entregas(comando, resposta);
         saida << "echo " << testing::Escapar(entregas.EcoEnviado()) << "/"
               << testing::Escapar(entregas.EcoLido()) << "\n";

@@ -1,5 +1,6 @@
 // The Veeder-Root console simulator: its frames, its configuration file, and the program itself.
 #include "ConsoleVeeder.h"
+#include "SimuladorVeeder.h"
 #include "reading/ClientSocket.h"
 #include "reading/ComPort.h"
 #include "support/ProcessoFilho.h"
@@ -88,6 +89,27 @@ TEST(VeederSimConfig, MistakesNameTheirLine) {
   EXPECT_EQ(config.Falhas.Ruido, "XY");
   EXPECT_EQ(config.Falhas.AtrasoMs, 250);
   EXPECT_TRUE(config.Falhas.Silencio);
+}
+
+TEST(VeederSimTransport, ACommandCutShortDoesNotSwallowTheNextOne) {
+  SimuladorVeeder console(LerConfiguracao("tank 01 volume=8502\ntank 02 volume=3200\n"));
+  TClientSocket socket;
+  socket.Address = "127.0.0.1";
+  socket.Port = console.OuvirTcp("127.0.0.1", 0);
+  console.Iniciar();
+  socket.ReadTimeoutMs = 200;
+  socket.Open();
+  // A one-digit tank number: five characters after SOH. No answer comes for it.
+  socket.SendText("\x01i2011");
+  EXPECT_EQ(socket.ReceiveText(), "");
+  // The next command is answered whole, whether it comes apart or in the same piece.
+  socket.ReadTimeoutMs = 5000;
+  socket.SendText("\x01i20102");
+  EXPECT_EQ(socket.ReceiveText().substr(0, 7), "\x01i20102");
+  socket.SendText("\x01i2011\x01i20101");
+  EXPECT_EQ(socket.ReceiveText().substr(0, 7), "\x01i20101");
+  EXPECT_EQ(console.ComandosRecebidos(), (std::vector<std::string>{"i20102", "i20101"}));
+  socket.Close();
 }
 
 TEST(VeederSimProgram, AnswersOverTcpAndAPseudoTerminal) {
