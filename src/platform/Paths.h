@@ -11,7 +11,10 @@ std::filesystem::path RaizTalvora();
 
 // Maps a station path in any spelling ("C:\TALVORA\LOG\PDV\", "c:/talvora/conf/Veeder.ini",
 // "Conf\veeder.ini") onto <root>/<canonical relative path>. Known folder and file names get
-// their canonical spelling; other components are kept as written.
+// their canonical spelling, also when written with their Windows suffix: "SondexWeb.exe" is
+// "SondexWeb", "criabanco.bat" is "criabanco.sh", "EZClient.dll" is "EZClient.so". Other
+// components are kept as written. "." components are dropped and ".." removes the component
+// before it, never more than the path holds: the result is always inside the root.
 std::filesystem::path CaminhoTalvora(std::string_view caminho);
 
 // Frequently used places.
