@@ -162,9 +162,8 @@ void ReiniciaProcesso() {
 
 void ReiniciaProcessoSistema(std::string_view nomeExecutavel) {
   GravarLogSistema("Reinicia Processo!");
-  std::string nome = nomeExecutavel.empty()
-                         ? NomeArquivoExecutavel()
-                         : std::filesystem::path(nomeExecutavel).filename().string();
+  const std::string nome =
+      nomeExecutavel.empty() ? NomeArquivoExecutavel() : NomeProcesso(nomeExecutavel);
   TerminarProcessosPorNome(nome, [](const std::string&) {});
 }
 
@@ -235,9 +234,12 @@ std::string CompletarZeros(std::string_view texto, std::size_t largura) {
   return r;
 }
 
+std::string NomeAtePrimeiroPonto(std::string_view nomeArquivo) {
+  return std::string(nomeArquivo.substr(0, nomeArquivo.find('.')));
+}
+
 std::string NomeExecutavel() {
-  const std::string nome = NomeArquivoExecutavel();
-  return nome.substr(0, nome.find('.'));
+  return NomeAtePrimeiroPonto(NomeArquivoExecutavel());
 }
 
 } // namespace sondex
