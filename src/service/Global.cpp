@@ -197,7 +197,7 @@ std::vector<std::string> SepararTexto(char separador, std::string_view texto) {
       }
     } else {
       const std::size_t inicio = p;
-      while (p<n&& static_cast<unsigned char>(texto[p])> ' ' && texto[p] != separador) {
+      while (p < n && !branco(texto[p]) && texto[p] != '\0' && texto[p] != separador) {
         ++p;
       }
       item.assign(texto.substr(inicio, p - inicio));
