@@ -52,15 +52,15 @@ std::string Canonico(std::string_view nome) {
   return std::string(nome);
 }
 
-std::filesystem::path DoAmbiente(const char* variavel, const char* padrao) {
-  const char* valor = std::getenv(variavel);
-  return std::filesystem::path(valor != nullptr && *valor != '\0' ? valor : padrao);
-}
-
 } // namespace
 
+std::string_view TextoRaizTalvora() {
+  const char* valor = std::getenv("TALVORA_ROOT");
+  return valor != nullptr && *valor != '\0' ? valor : "/opt/talvora";
+}
+
 std::filesystem::path RaizTalvora() {
-  return DoAmbiente("TALVORA_ROOT", "/opt/talvora");
+  return std::filesystem::path(TextoRaizTalvora());
 }
 
 std::filesystem::path CaminhoTalvora(std::string_view caminho) {

@@ -8,6 +8,8 @@ namespace sondex {
 
 // Root of the station tree: env TALVORA_ROOT, default /opt/talvora.
 std::filesystem::path RaizTalvora();
+// The same as text, without building a path (for callers that only compare it).
+std::string_view TextoRaizTalvora();
 
 // Maps a station path in any spelling ("C:\TALVORA\LOG\PDV\", "c:/talvora/conf/Veeder.ini",
 // "Conf\veeder.ini") onto <root>/<canonical relative path>. Known folder and file names get

@@ -58,6 +58,10 @@ TEST_F(LogTest, LinesCarryMillisecondsAndEndWithCrLf) {
             "2025-03-07 09:05:03.042 Atualiza\r\n"
             "2025-03-07 09:05:03.042 \r\n"
             "2025-03-07 09:59:59.999 Inicia Leitura\r\n");
+  // The year is a plain number, whatever its width.
+  EXPECT_EQ(LinhaDeLog(Momento(999, 1, 2, 3, 4, 5, 6), "x"), "999-01-02 03:04:05.006 x\r\n");
+  EXPECT_EQ(LinhaDeLog(TDateParts{10000, 12, 31, 23, 59, 59, 999}, ""),
+            "10000-12-31 23:59:59.999 \r\n");
 }
 
 TEST_F(LogTest, MidnightStartsANewDayFolder) {
