@@ -1,7 +1,6 @@
 // Lines per second of the diagnostic log writer against a bare open-append-close loop on the same
 // disk.
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "service/Global.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,8 +40,15 @@ void BM_AcrescimoDireto(benchmark::State& state) {
   std::filesystem::create_directories(arquivo.parent_path());
   // The same bytes the writer puts on disk for one line.
   const std::string linha = sondex::LinhaDeLog(sondex::Now(), kMensagem);
+  // The bare system calls, not the project's own append, so any cost of that primitive shows in
+  // the ratio too.
   for (auto _ : state) {
-    sondex::AcrescentarArquivo(arquivo, linha);
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, linha.data(), linha.size()) != static_cast<ssize_t>(linha.size()) ||
+        ::close(fd) != 0) {
+      state.SkipWithError("append failed");
+      break;
+    }
   }
   state.SetItemsProcessed(state.iterations());
 }

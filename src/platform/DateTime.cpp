@@ -2,6 +2,7 @@
 // with formatting and parsing.
 #include "platform/DateTime.h"
 
+#include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/LocalTime.h"
 
@@ -314,8 +315,9 @@ std::size_t LerNumero(std::string_view s, std::size_t& pos, int& valor) {
   return pos - inicio;
 }
 
+// Two-digit and missing years take the century and year from the process clock.
 int AnoCorrente() {
-  return AgoraSistema().Decode().Year;
+  return Now().Decode().Year;
 }
 
 int ExpandirAno(int ano, std::size_t digitos, const TFormatSettings& settings) {
@@ -392,60 +394,90 @@ bool LerData(std::string_view s, std::size_t& pos, const TFormatSettings& settin
   return true;
 }
 
+void PularBrancos(std::string_view s, std::size_t& pos) {
+  while (pos < s.size() && s[pos] == ' ') {
+    ++pos;
+  }
+}
+
+// The platform's time scanner reads numbers after any blanks and stops adding digits once the
+// value reaches 1000.
+bool LerNumeroHora(std::string_view s, std::size_t& pos, int& valor) {
+  PularBrancos(s, pos);
+  std::size_t i = pos;
+  valor = 0;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && valor < 1000) {
+    valor = valor * 10 + (s[i] - '0');
+    ++i;
+  }
+  if (i == pos) {
+    return false;
+  }
+  pos = i;
+  return true;
+}
+
+bool LerCaractere(std::string_view s, std::size_t& pos, char c) {
+  PularBrancos(s, pos);
+  if (pos < s.size() && s[pos] == c) {
+    ++pos;
+    return true;
+  }
+  return false;
+}
+
+// "AM" or "PM" after blanks, any case: 0 or 12 hours to add, -1 when neither is there.
+int LerMarcaAmPm(std::string_view s, std::size_t& pos) {
+  std::size_t q = pos;
+  PularBrancos(s, q);
+  if (s.size() - q < 2 || std::toupper(static_cast<unsigned char>(s[q + 1])) != 'M') {
+    return -1;
+  }
+  const int letra = std::toupper(static_cast<unsigned char>(s[q]));
+  if (letra != 'A' && letra != 'P') {
+    return -1;
+  }
+  pos = q + 2;
+  return letra == 'A' ? 0 : 12;
+}
+
+// Reads hour[:minute[:second[<decimal>milliseconds]]] with an optional AM/PM before or after,
+// blanks allowed before every number and separator, as the platform's time scanner does. The
+// milliseconds are the number as written ("03.5" is 5 ms).
 bool LerHora(std::string_view s, std::size_t& pos, const TFormatSettings& settings, TDateParts& p) {
+  int baseHora = LerMarcaAmPm(s, pos);
   int h = 0;
   int n = 0;
   int sec = 0;
   int ms = 0;
-  if (LerNumero(s, pos, h) == 0) {
+  if (!LerNumeroHora(s, pos, h)) {
     return false;
   }
-  if (pos >= s.size() || s[pos] != settings.TimeSeparator) {
-    return false;
-  }
-  ++pos;
-  if (LerNumero(s, pos, n) == 0) {
-    return false;
-  }
-  if (pos < s.size() && s[pos] == settings.TimeSeparator) {
-    ++pos;
-    if (LerNumero(s, pos, sec) == 0) {
+  if (LerCaractere(s, pos, settings.TimeSeparator)) {
+    if (!LerNumeroHora(s, pos, n)) {
       return false;
     }
-    if (pos < s.size() && (s[pos] == '.' || s[pos] == settings.DecimalSeparator)) {
-      ++pos;
-      const std::size_t d = LerNumero(s, pos, ms);
-      if (d == 0 || d > 3) {
+    if (LerCaractere(s, pos, settings.TimeSeparator)) {
+      if (!LerNumeroHora(s, pos, sec)) {
         return false;
       }
-      for (std::size_t k = d; k < 3; ++k) {
-        ms *= 10;
-      }
-    }
-  }
-  std::size_t q = pos;
-  while (q < s.size() && s[q] == ' ') {
-    ++q;
-  }
-  auto sufixo = [&](std::string_view marca) {
-    if (s.size() - q < marca.size()) {
-      return false;
-    }
-    for (std::size_t k = 0; k < marca.size(); ++k) {
-      if (std::toupper(static_cast<unsigned char>(s[q + k])) != marca[k]) {
+      // The regional decimal separator, and the point the station's files also carry.
+      if ((LerCaractere(s, pos, settings.DecimalSeparator) || LerCaractere(s, pos, '.')) &&
+          !LerNumeroHora(s, pos, ms)) {
         return false;
       }
     }
-    return true;
-  };
-  if (sufixo("AM") || sufixo("PM")) {
-    if (h < 1 || h > 12) {
+  }
+  if (baseHora < 0) {
+    baseHora = LerMarcaAmPm(s, pos);
+  }
+  if (baseHora >= 0) {
+    if (h == 0 || h > 12) {
       return false;
     }
-    const bool pm = sufixo("PM");
-    h = (h % 12) + (pm ? 12 : 0);
-    pos = q + 2;
+    h = (h % 12) + baseHora;
   }
+  PularBrancos(s, pos);
   p.Hour = h;
   p.Minute = n;
   p.Second = sec;

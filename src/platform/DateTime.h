@@ -70,7 +70,10 @@ std::string TimeToStr(TDateTime value, const TFormatSettings& settings = FormatS
 std::string DateTimeToStr(TDateTime value, const TFormatSettings& settings = FormatSettings());
 
 // Regional parsing. The Str* forms throw EConvertError with the platform's messages
-// ("'x' is not a valid date", "... time", "... date and time").
+// ("'x' is not a valid date", "... time", "... date and time"). Times are
+// hour[:minute[:second[,milliseconds]]] with an optional AM/PM before or after and blanks
+// allowed before every part ("8", "08 : 00", "2:15 PM"); the milliseconds are the number as
+// written. Two-digit and missing years are taken relative to the year of Relogio().
 bool TryStrToDate(std::string_view text, TDateTime& result,
                   const TFormatSettings& settings = FormatSettings());
 bool TryStrToTime(std::string_view text, TDateTime& result,

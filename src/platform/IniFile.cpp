@@ -13,6 +13,7 @@
 namespace sondex {
 namespace {
 
+// Writers of this process take the mutex, then the lock shared with other processes.
 std::mutex mutexEscrita;
 
 std::string_view Aparar(std::string_view s) {
@@ -68,10 +69,19 @@ Linha Analisar(std::string texto) {
   return l;
 }
 
-Documento Carregar(const std::filesystem::path& arquivo) {
+enum class Uso { Leitura, Escrita };
+
+// The document of the file. A missing file is an empty document. Any other failure to read it
+// gives an empty document to a reader, but raises EInOutError for a writer, which would otherwise
+// replace the file with only its own key.
+Documento Carregar(const std::filesystem::path& arquivo, Uso uso = Uso::Leitura) {
   Documento doc;
-  std::optional<std::string> conteudo = LerArquivo(arquivo);
+  int erro = 0;
+  std::optional<std::string> conteudo = LerArquivo(arquivo, erro);
   if (!conteudo) {
+    if (uso == Uso::Escrita && !ArquivoAusente(erro)) {
+      ErroEntradaSaida(erro);
+    }
     return doc;
   }
   std::string_view s = *conteudo;
@@ -250,7 +260,8 @@ bool TIniFile::ValueExists(std::string_view secao, std::string_view chave) const
 
 void TIniFile::WriteString(std::string_view secao, std::string_view chave, std::string_view valor) {
   std::lock_guard lock(mutexEscrita);
-  Documento doc = Carregar(arquivo_);
+  const TTravaArquivo trava(arquivo_);
+  Documento doc = Carregar(arquivo_, Uso::Escrita);
   const std::string linhaNova = std::string(chave) + "=" + SemQuebras(valor);
   const auto faixa = Secao(doc, secao);
   if (!faixa) {
@@ -300,7 +311,8 @@ void TIniFile::WriteDateTime(std::string_view secao, std::string_view chave, TDa
 
 void TIniFile::DeleteKey(std::string_view secao, std::string_view chave) {
   std::lock_guard lock(mutexEscrita);
-  Documento doc = Carregar(arquivo_);
+  const TTravaArquivo trava(arquivo_);
+  Documento doc = Carregar(arquivo_, Uso::Escrita);
   const auto faixa = Secao(doc, secao);
   if (!faixa) {
     return;

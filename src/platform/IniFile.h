@@ -33,8 +33,10 @@ public:
   bool SectionExists(std::string_view secao) const;
   bool ValueExists(std::string_view secao, std::string_view chave) const;
 
-  // Writes keep every other line of the file; the file is replaced atomically. Line breaks in a
-  // value are dropped. Throw EInOutError.
+  // Writes keep every other line of the file; the file is replaced atomically and keeps its
+  // permissions. Writers in this and other processes take turns (a lock on "<file>.lock"). Line
+  // breaks in a value are dropped. Throw EInOutError, also when the file exists but cannot be
+  // read: then it is left as it was (a missing file is created).
   void WriteString(std::string_view secao, std::string_view chave, std::string_view valor);
   void WriteInteger(std::string_view secao, std::string_view chave, int valor);
   void WriteDate(std::string_view secao, std::string_view chave, TDateTime valor);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,24 +18,49 @@ constexpr std::string_view kNomesCanonicos[] = {
     "Interface",      "instala",       "Services",     "traviaSondexWeb", "veeder.ini",
     "PDVService.ini", "SondexWeb.ini", "criabanco.sh", "EZClient.so"};
 
-std::string Canonico(std::string_view nome) {
+// Windows suffixes of the system's own programs and libraries, and their spelling here.
+struct Sufixo {
+  std::string_view windows;
+  std::string_view local;
+};
+constexpr Sufixo kSufixos[] = {{".exe", ""}, {".bat", ".sh"}, {".dll", ".so"}};
+
+std::optional<std::string> ProcurarCanonico(std::string_view nome) {
   for (auto c : kNomesCanonicos) {
     if (IguaisSemCaixa(c, nome)) {
       return std::string(c);
     }
   }
-  return std::string(nome);
+  return std::nullopt;
 }
 
-std::filesystem::path DoAmbiente(const char* variavel, const char* padrao) {
-  const char* valor = std::getenv(variavel);
-  return std::filesystem::path(valor != nullptr && *valor != '\0' ? valor : padrao);
+std::string Canonico(std::string_view nome) {
+  if (auto c = ProcurarCanonico(nome)) {
+    return *c;
+  }
+  // A known name written with its Windows suffix (SondexWeb.exe, criabanco.bat, EZClient.dll).
+  for (const auto& s : kSufixos) {
+    if (nome.size() > s.windows.size() &&
+        IguaisSemCaixa(nome.substr(nome.size() - s.windows.size()), s.windows)) {
+      std::string local(nome.substr(0, nome.size() - s.windows.size()));
+      local += s.local;
+      if (auto c = ProcurarCanonico(local)) {
+        return *c;
+      }
+    }
+  }
+  return std::string(nome);
 }
 
 } // namespace
 
+std::string_view TextoRaizTalvora() {
+  const char* valor = std::getenv("TALVORA_ROOT");
+  return valor != nullptr && *valor != '\0' ? valor : "/opt/talvora";
+}
+
 std::filesystem::path RaizTalvora() {
-  return DoAmbiente("TALVORA_ROOT", "/opt/talvora");
+  return std::filesystem::path(TextoRaizTalvora());
 }
 
 std::filesystem::path CaminhoTalvora(std::string_view caminho) {
@@ -61,9 +87,23 @@ std::filesystem::path CaminhoTalvora(std::string_view caminho) {
   if (inicio < partes.size() && IguaisSemCaixa(partes[inicio], "Talvora")) {
     ++inicio;
   }
-  std::filesystem::path resultado = RaizTalvora();
+  // "." is dropped and ".." goes up one component, but never above the root.
+  std::vector<std::string> dentro;
   for (std::size_t i = inicio; i < partes.size(); ++i) {
-    resultado /= Canonico(partes[i]);
+    if (partes[i] == ".") {
+      continue;
+    }
+    if (partes[i] == "..") {
+      if (!dentro.empty()) {
+        dentro.pop_back();
+      }
+      continue;
+    }
+    dentro.push_back(Canonico(partes[i]));
+  }
+  std::filesystem::path resultado = RaizTalvora();
+  for (const auto& parte : dentro) {
+    resultado /= parte;
   }
   return resultado;
 }

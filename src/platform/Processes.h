@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace sondex {
 
@@ -12,9 +13,16 @@ std::string NomeArquivoExecutavel();
 // Full path of the running executable.
 std::string CaminhoExecutavel();
 
+// The name a process of this executable runs under, from a path in Windows or local spelling:
+// the part after the last "\\" or "/", without a Windows ".exe" (programs have no suffix here).
+// "C:\\Talvora\\SondexWeb.exe" and "/opt/talvora/SondexWeb" both give "SondexWeb".
+std::string NomeProcesso(std::string_view executavel);
+
 // Ends every running process whose executable file name equals nome: the others first, then,
-// when it matches, the calling process (exit code 0; this call does not return then). A failure
-// to end one process is reported to aoFalhar and the walk goes on.
+// when it matches, the calling process (exit code 0; this call does not return then). A process
+// whose executable cannot be inspected (another user's) is matched by its short name instead, so
+// a failure to end it is not silent. A failure to end one process is reported to aoFalhar and
+// the walk goes on.
 //
 // When a test hook is installed, nothing is ended: the hook is called with the name instead
 // (it normally throws ProcessRestartRequested to unwind the caller).

@@ -34,7 +34,7 @@ std::string SufixoHora(const TDateParts& p) {
 }
 
 // Appends one line, creating the folder only when the file cannot be opened in it.
-void Acrescentar(const std::filesystem::path& arquivo, const std::string& linha) {
+void Acrescentar(const std::filesystem::path& arquivo, std::string_view linha) {
   std::lock_guard lock(mutexLog);
   try {
     AcrescentarArquivo(arquivo, linha);
@@ -46,6 +46,43 @@ void Acrescentar(const std::filesystem::path& arquivo, const std::string& linha)
     CriarPastas(arquivo.parent_path());
     AcrescentarArquivo(arquivo, linha);
   }
+}
+
+// Writes value as exactly `digitos` decimal digits.
+char* Digitos(char* destino, int valor, int digitos) {
+  for (int i = digitos - 1; i >= 0; --i) {
+    destino[i] = static_cast<char>('0' + valor % 10);
+    valor /= 10;
+  }
+  return destino + digitos;
+}
+
+// "yyyy-mm-dd hh:nn:ss.zzz message" + CR LF. The timestamp is written digit by digit: this runs
+// for every line of the diagnostic log.
+void MontarLinha(fmt::memory_buffer& linha, const TDateParts& p, std::string_view mensagem) {
+  if (p.Year < 1000 || p.Year > 9999) {
+    fmt::format_to(std::back_inserter(linha), "{}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}.{:03d} {}\r\n",
+                   p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.MilliSecond, mensagem);
+    return;
+  }
+  char carimbo[24];
+  char* c = Digitos(carimbo, p.Year, 4);
+  *c++ = '-';
+  c = Digitos(c, p.Month, 2);
+  *c++ = '-';
+  c = Digitos(c, p.Day, 2);
+  *c++ = ' ';
+  c = Digitos(c, p.Hour, 2);
+  *c++ = ':';
+  c = Digitos(c, p.Minute, 2);
+  *c++ = ':';
+  c = Digitos(c, p.Second, 2);
+  *c++ = '.';
+  c = Digitos(c, p.MilliSecond, 3);
+  *c = ' ';
+  linha.append(carimbo, carimbo + sizeof carimbo);
+  linha.append(mensagem.data(), mensagem.data() + mensagem.size());
+  linha.append(std::string_view("\r\n"));
 }
 
 // Accented letters and their plain forms, by position.
@@ -69,8 +106,9 @@ std::string LinhaDeLog(TDateTime quando, std::string_view mensagem) {
 }
 
 std::string LinhaDeLog(const TDateParts& p, std::string_view mensagem) {
-  return fmt::format("{}-{:02d}-{:02d} {:02d}:{:02d}:{:02d}.{:03d} {}\r\n", p.Year, p.Month, p.Day,
-                     p.Hour, p.Minute, p.Second, p.MilliSecond, mensagem);
+  fmt::memory_buffer linha;
+  MontarLinha(linha, p, mensagem);
+  return fmt::to_string(linha);
 }
 
 std::filesystem::path ArquivoLogDiagnostico(TDateTime quando) {
@@ -98,7 +136,7 @@ void GravarLog(std::string_view mensagem) {
   const TDateParts p = agora.Decode();
   // The file name changes once an hour: keep the last one instead of rebuilding it per line.
   struct Ultimo {
-    std::filesystem::path raiz;
+    std::string raiz;
     int hora = -1;
     int dia = 0;
     int mes = 0;
@@ -106,12 +144,16 @@ void GravarLog(std::string_view mensagem) {
     std::filesystem::path arquivo;
   };
   static thread_local Ultimo ultimo;
-  std::filesystem::path raiz = RaizTalvora();
+  const std::string_view raiz = TextoRaizTalvora();
   if (p.Hour != ultimo.hora || p.Day != ultimo.dia || p.Month != ultimo.mes ||
       p.Year != ultimo.ano || raiz != ultimo.raiz) {
-    ultimo = Ultimo{std::move(raiz), p.Hour, p.Day, p.Month, p.Year, ArquivoLogDiagnostico(agora)};
+    ultimo =
+        Ultimo{std::string(raiz), p.Hour, p.Day, p.Month, p.Year, ArquivoLogDiagnostico(agora)};
   }
-  Acrescentar(ultimo.arquivo, LinhaDeLog(p, mensagem));
+  // The line is built on the stack: no allocation per line.
+  fmt::memory_buffer linha;
+  MontarLinha(linha, p, mensagem);
+  Acrescentar(ultimo.arquivo, std::string_view(linha.data(), linha.size()));
 }
 
 std::string DobrarAcentos(std::string_view texto) {
@@ -162,9 +204,8 @@ void ReiniciaProcesso() {
 
 void ReiniciaProcessoSistema(std::string_view nomeExecutavel) {
   GravarLogSistema("Reinicia Processo!");
-  std::string nome = nomeExecutavel.empty()
-                         ? NomeArquivoExecutavel()
-                         : std::filesystem::path(nomeExecutavel).filename().string();
+  const std::string nome =
+      nomeExecutavel.empty() ? NomeArquivoExecutavel() : NomeProcesso(nomeExecutavel);
   TerminarProcessosPorNome(nome, [](const std::string&) {});
 }
 
@@ -198,7 +239,7 @@ std::vector<std::string> SepararTexto(char separador, std::string_view texto) {
       }
     } else {
       const std::size_t inicio = p;
-      while (p<n&& static_cast<unsigned char>(texto[p])> ' ' && texto[p] != separador) {
+      while (p < n && !branco(texto[p]) && texto[p] != '\0' && texto[p] != separador) {
         ++p;
       }
       item.assign(texto.substr(inicio, p - inicio));
@@ -235,9 +276,12 @@ std::string CompletarZeros(std::string_view texto, std::size_t largura) {
   return r;
 }
 
+std::string NomeAtePrimeiroPonto(std::string_view nomeArquivo) {
+  return std::string(nomeArquivo.substr(0, nomeArquivo.find('.')));
+}
+
 std::string NomeExecutavel() {
-  const std::string nome = NomeArquivoExecutavel();
-  return nome.substr(0, nome.find('.'));
+  return NomeAtePrimeiroPonto(NomeArquivoExecutavel());
 }
 
 } // namespace sondex

@@ -30,8 +30,9 @@ void GravarErroSistema(std::string_view mensagem);
 // this one included. Failures to end one process are logged and the walk goes on.
 void ReiniciaProcesso();
 
-// The same for the given executable name (or the running one), logging to the system log and
-// swallowing every failure.
+// The same for the given executable (or the running one), logging to the system log and
+// swallowing every failure. The name is the file-name part of a Windows or local path, without
+// ".exe" ("C:\\...\\SondexWeb.exe" ends the processes named "SondexWeb").
 void ReiniciaProcessoSistema(std::string_view nomeExecutavel = {});
 
 // Splits text as the platform's non-strict delimited text: blanks and control characters
@@ -43,6 +44,8 @@ std::string CompletarZeros(std::string_view texto, std::size_t largura);
 
 // The running executable's file name up to its first ".".
 std::string NomeExecutavel();
+// A file name up to its first "." ("SondexWeb.exe" gives "SondexWeb", "a.b.c" gives "a").
+std::string NomeAtePrimeiroPonto(std::string_view nomeArquivo);
 
 // The current hour's system log file of the executable "SondexWeb".
 std::filesystem::path ArquivoLogSistema();

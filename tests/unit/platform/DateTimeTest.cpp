@@ -1,6 +1,7 @@
 // Regional date and time formatting and parsing, and the OLE date arithmetic.
 #include "platform/DateTime.h"
 
+#include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "support/TestEnvironment.h"
 
@@ -87,9 +88,28 @@ TEST(RegionalText, ParsesTheFormsTheStationUses) {
   for (const auto& c : casos) {
     EXPECT_EQ(StrToDateTime(c.texto), c.esperado) << c.texto;
   }
-  EXPECT_EQ(StrToTime("08:00"), TDateTime::EncodeTime(8, 0, 0, 0));
-  EXPECT_EQ(StrToTime("00:00:01"), TDateTime::EncodeTime(0, 0, 1, 0));
-  EXPECT_EQ(StrToTime("2:15 PM"), TDateTime::EncodeTime(14, 15, 0, 0));
+  struct CasoHora {
+    const char* texto;
+    TDateTime esperado;
+  } horas[] = {
+      {"08:00", TDateTime::EncodeTime(8, 0, 0, 0)},
+      {"00:00:01", TDateTime::EncodeTime(0, 0, 1, 0)},
+      {"2:15 PM", TDateTime::EncodeTime(14, 15, 0, 0)},
+      {"PM 2:15", TDateTime::EncodeTime(14, 15, 0, 0)},
+      {"12 am", TDateTime::EncodeTime(0, 0, 0, 0)},
+      // The minutes are optional after the hour, and blanks may precede every part.
+      {"12", TDateTime::EncodeTime(12, 0, 0, 0)},
+      {"8", TDateTime::EncodeTime(8, 0, 0, 0)},
+      {"08 : 00", TDateTime::EncodeTime(8, 0, 0, 0)},
+      {" 8 :5: 7 ", TDateTime::EncodeTime(8, 5, 7, 0)},
+      // The fraction after the seconds is a count of milliseconds as written.
+      {"08:00:03,5", TDateTime::EncodeTime(8, 0, 3, 5)},
+      {"08:00:03.042", TDateTime::EncodeTime(8, 0, 3, 42)},
+  };
+  for (const auto& c : horas) {
+    EXPECT_EQ(StrToTime(c.texto), c.esperado) << c.texto;
+  }
+  EXPECT_EQ(StrToDateTime("07/03/2025 8"), Momento(2025, 3, 7, 8));
 }
 
 TEST(RegionalText, MalformedTextRaisesConversionErrors) {
@@ -109,10 +129,22 @@ TEST(RegionalText, MalformedTextRaisesConversionErrors) {
       EXPECT_EQ(e.ClassName(), "EConvertError");
     }
   }
-  for (const char* hora : {"8h00", "25:00", "12:60", "12", "ab:cd", "12:00:00:00"}) {
+  for (const char* hora :
+       {"8h00", "25:00", "12:60", "ab:cd", "12:00:00:00", "8:", "13 PM", "08:00:03.1000"}) {
     EXPECT_THROW(StrToTime(hora), EConvertError) << hora;
   }
   EXPECT_THROW(StrToDateTime("07/03/2025 x"), EConvertError);
+}
+
+TEST(RegionalText, ShortAndMissingYearsFollowTheProcessClock) {
+  testing::FakeClock relogio(Momento(2080, 6, 1));
+  InstalarRelogio(&relogio);
+  const TDateTime curto = StrToDate("07/03/25");
+  const TDateTime semAno = StrToDate("07/03");
+  InstalarRelogio(nullptr);
+  // Two-digit years fall within 50 years of the clock's year.
+  EXPECT_EQ(curto, Momento(2125, 3, 7));
+  EXPECT_EQ(semAno, Momento(2080, 3, 7));
 }
 
 TEST(RegionalText, FollowsTheProcessSettings) {

@@ -7,6 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sondex {
 namespace {
@@ -126,6 +133,109 @@ TEST_F(TIniFileTest, InterruptedWriteLeavesTheOldFileIntact) {
   for (const auto& e : std::filesystem::directory_iterator(Arquivo().parent_path())) {
     EXPECT_EQ(e.path().filename(), "veeder.ini") << "leftover temporary file";
   }
+}
+
+TEST_F(TIniFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
+  std::filesystem::create_directories(Arquivo().parent_path());
+  struct Caso {
+    const char* nome;
+    std::function<void()> preparar;
+    std::function<void()> conferir;
+    bool precisaNaoSerRoot;
+  } casos[] = {
+      {"a folder in place of the file", [&] { std::filesystem::create_directory(Arquivo()); },
+       [&] { EXPECT_TRUE(std::filesystem::is_directory(Arquivo())); }, false},
+      {"a link that loops", [&] { std::filesystem::create_symlink("veeder.ini", Arquivo()); },
+       [&] {
+         EXPECT_TRUE(std::filesystem::is_symlink(Arquivo()));
+         EXPECT_EQ(std::filesystem::read_symlink(Arquivo()), "veeder.ini");
+       },
+       false},
+      {"a file without read permission",
+       [&] {
+         Escrever(Arquivo(), "[AUTENTIFICACAO]\nSENHA=segredo\n");
+         std::filesystem::permissions(Arquivo(), std::filesystem::perms::none);
+       },
+       [&] {
+         std::filesystem::permissions(Arquivo(), std::filesystem::perms::owner_read);
+         EXPECT_EQ(Ler(Arquivo()), "[AUTENTIFICACAO]\nSENHA=segredo\n");
+       },
+       true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.precisaNaoSerRoot && geteuid() == 0) {
+      continue; // root reads the file anyway
+    }
+    std::filesystem::remove_all(Arquivo());
+    c.preparar();
+    TIniFile ini(Arquivo());
+    EXPECT_THROW(ini.WriteString("LEITURA", "HORA_ULTIMA_LEITURA", "10:00:00"), EInOutError);
+    EXPECT_THROW(ini.DeleteKey("AUTENTIFICACAO", "SENHA"), EInOutError);
+    EXPECT_EQ(ini.ReadString("AUTENTIFICACAO", "SENHA", "padrao"), "padrao");
+    c.conferir();
+    std::filesystem::remove_all(Arquivo());
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Arquivo().parent_path()),
+                          std::filesystem::directory_iterator()),
+            0)
+      << "leftover temporary or lock file";
+}
+
+TEST_F(TIniFileTest, ARewriteKeepsThePermissionsAndOwnerOfTheFile) {
+  Escrever(Arquivo(), "[AUTENTIFICACAO]\nSENHA=segredo\n");
+  ::chmod(Arquivo().c_str(), 0600);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(Arquivo().c_str(), 65534, 65534), 0);
+  }
+  TIniFile(Arquivo()).WriteString("AUTENTIFICACAO", "LOGIN", "posto");
+  struct stat depois {};
+  ASSERT_EQ(::stat(Arquivo().c_str(), &depois), 0);
+  EXPECT_EQ(depois.st_mode & 07777, 0600u);
+  if (root) {
+    EXPECT_EQ(depois.st_uid, 65534u);
+    EXPECT_EQ(depois.st_gid, 65534u);
+  }
+  EXPECT_EQ(Ler(Arquivo()), "[AUTENTIFICACAO]\nSENHA=segredo\nLOGIN=posto\n");
+}
+
+TEST_F(TIniFileTest, WritersInOtherProcessesTakeTurns) {
+  Escrever(Arquivo(), "[LEITURA_ENTRADA]\n");
+  constexpr int kProcessos = 3;
+  constexpr int kChaves = 30;
+  std::vector<pid_t> filhos;
+  for (int p = 0; p < kProcessos; ++p) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int codigo = 0;
+      try {
+        TIniFile ini(Arquivo());
+        for (int k = 0; k < kChaves; ++k) {
+          ini.WriteInteger("LEITURA_ENTRADA", "P" + std::to_string(p) + "_" + std::to_string(k), k);
+        }
+      } catch (...) {
+        codigo = 1;
+      }
+      _exit(codigo);
+    }
+    filhos.push_back(pid);
+  }
+  for (const pid_t pid : filhos) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  // Every key written by every process is there: no rewrite was based on a stale copy.
+  TIniFile ini(Arquivo());
+  for (int p = 0; p < kProcessos; ++p) {
+    for (int k = 0; k < kChaves; ++k) {
+      const std::string chave = "P" + std::to_string(p) + "_" + std::to_string(k);
+      EXPECT_EQ(ini.ReadInteger("LEITURA_ENTRADA", chave, -1), k) << chave;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Arquivo().string() + ".lock"));
 }
 
 TEST_F(TIniFileTest, DatesAndTimesUseTheRegionalFormats) {

@@ -28,9 +28,24 @@ TEST_F(PathsTest, SpellingsLandOnOneCanonicalPath) {
       {"C:\\Talvora\\Interface\\", "Interface"},
       {"C:\\Talvora\\Services\\TraviaSondexWeb\\SondexWeb", "Services/traviaSondexWeb/SondexWeb"},
       {"C:\\Talvora\\Outra\\Coisa.txt", "Outra/Coisa.txt"},
+      // Windows suffixes of the system's own program, script and library.
+      {"C:\\TALVORA\\Services\\traviaSondexWeb\\SondexWeb.exe",
+       "Services/traviaSondexWeb/SondexWeb"},
+      {"C:\\Talvora\\instala\\criabanco.bat", "instala/criabanco.sh"},
+      {"C:\\Talvora\\Interface\\EZClient.dll", "Interface/EZClient.so"},
+      {"C:\\Talvora\\Interface\\ezclient.DLL", "Interface/EZClient.so"},
+      {"C:\\Talvora\\Outra\\Coisa.exe", "Outra/Coisa.exe"},
+      {"C:\\Talvora\\Outra\\Coisa.dll", "Outra/Coisa.dll"},
+      // "." and ".." never lead out of the root.
+      {"C:\\Talvora\\LOG\\.\\PDV\\..\\SondexWeb", "LOG/SondexWeb"},
+      {"LOG\\PDV\\..\\..\\..\\etc\\passwd", "etc/passwd"},
+      {"C:\\Talvora\\..\\..\\Conf\\veeder.ini", "Conf/veeder.ini"},
+      {"../../..", ""},
   };
   for (const auto& c : casos) {
-    EXPECT_EQ(CaminhoTalvora(c.caminho), Raiz() / c.relativo) << c.caminho;
+    const std::string relativo = c.relativo;
+    EXPECT_EQ(CaminhoTalvora(c.caminho), relativo.empty() ? Raiz() : Raiz() / relativo)
+        << c.caminho;
   }
   EXPECT_EQ(ArquivoConfiguracaoVeeder(), Raiz() / "Conf" / "veeder.ini");
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -57,6 +58,10 @@ TEST_F(LogTest, LinesCarryMillisecondsAndEndWithCrLf) {
             "2025-03-07 09:05:03.042 Atualiza\r\n"
             "2025-03-07 09:05:03.042 \r\n"
             "2025-03-07 09:59:59.999 Inicia Leitura\r\n");
+  // The year is a plain number, whatever its width.
+  EXPECT_EQ(LinhaDeLog(Momento(999, 1, 2, 3, 4, 5, 6), "x"), "999-01-02 03:04:05.006 x\r\n");
+  EXPECT_EQ(LinhaDeLog(TDateParts{10000, 12, 31, 23, 59, 59, 999}, ""),
+            "10000-12-31 23:59:59.999 \r\n");
 }
 
 TEST_F(LogTest, MidnightStartsANewDayFolder) {
@@ -144,10 +149,10 @@ TEST_F(LogTest, RestartRoutinesLogAndEndTheNamedProcesses) {
   DefinirGanchoTerminacao([&](const std::string& nome) { nomes.push_back(nome); });
   ReiniciaProcesso();
   ReiniciaProcessoSistema();
-  ReiniciaProcessoSistema("C:\\Talvora\\Services\\Outro");
+  ReiniciaProcessoSistema("C:\\Talvora\\Services\\traviaSondexWeb\\SondexWeb.exe");
   ReiniciaProcessoSistema("/opt/talvora/bin/Outro");
-  EXPECT_EQ(nomes, (std::vector<std::string>{"SondexWeb", NomeExecutavel(),
-                                             "C:\\Talvora\\Services\\Outro", "Outro"}));
+  EXPECT_EQ(nomes,
+            (std::vector<std::string>{"SondexWeb", NomeArquivoExecutavel(), "SondexWeb", "Outro"}));
   EXPECT_EQ(Ler(Diagnostico("2025/03/07/TraviaSondex2025379.txt")),
             "2025-03-07 09:05:03.042 Reinicia Processo!\r\n");
 }
@@ -185,6 +190,34 @@ TEST(CompletarZeros, TrimsThenFills) {
 
 TEST(NomeExecutavel, IsTheFileNameUpToTheFirstDot) {
   EXPECT_EQ(NomeExecutavel(), "sondex_tests");
+  EXPECT_EQ(NomeAtePrimeiroPonto("SondexWeb.exe"), "SondexWeb");
+  EXPECT_EQ(NomeAtePrimeiroPonto("a.b.c"), "a");
+  EXPECT_EQ(NomeAtePrimeiroPonto("SondexWeb"), "SondexWeb");
+  EXPECT_EQ(NomeAtePrimeiroPonto(".oculto"), "");
+}
+
+TEST(LogSwitch, IsOffInANewProcessUntilSwitchedOn) {
+  // A fresh process: the child re-runs this test from the start, apart from what other tests did.
+  const std::string estiloAnterior = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string modelo = (std::filesystem::temp_directory_path() / "sondex-log-XXXXXX").string();
+  ASSERT_NE(mkdtemp(modelo.data()), nullptr);
+  const std::filesystem::path raiz = modelo;
+  EXPECT_EXIT(
+      {
+        setenv("TALVORA_ROOT", raiz.c_str(), 1);
+        const bool ligadoAoIniciar = LogAtivo();
+        GravarLog("nada");
+        const bool escreveuDesligado = std::filesystem::exists(raiz / "LOG");
+        DefinirLogAtivo(true);
+        GravarLog("agora sim");
+        const bool escreveuLigado = std::filesystem::exists(raiz / "LOG");
+        std::exit((ligadoAoIniciar ? 1 : 0) | (escreveuDesligado ? 2 : 0) |
+                  (escreveuLigado ? 0 : 4));
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, estiloAnterior);
+  std::filesystem::remove_all(raiz);
 }
 
 } // namespace
