@@ -8,13 +8,22 @@ export CI="${CI:-true}"
 scripts/install-deps.sh
 scripts/check-format.sh
 
+# A real SondexWeb that the whole-process tests run ends every process of that name it can see.
+# Where we may, the suite runs in a PID namespace of its own, so neither an installed service nor
+# another run of the suite is touched; without the privilege a run can only end this user's own.
+isolar=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  isolar=(unshare --pid --fork --mount-proc --kill-child)
+fi
+
 run_suite() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j2
   # The database tests need a server: a throwaway one lives exactly as long as this ctest run.
-  scripts/with-postgres.sh ctest --test-dir "$dir" -j2 --output-on-failure --timeout 600
+  scripts/with-postgres.sh "${isolar[@]}" ctest --test-dir "$dir" -j2 --output-on-failure \
+    --timeout 600
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
