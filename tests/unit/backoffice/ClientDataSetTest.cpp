@@ -2,43 +2,15 @@
 // reply loader in its three row forms, rows to JSON, the loop guard and navigation.
 #include "backoffice/JsonClientDataSet.h"
 #include "backoffice/JsonConnection.h"
+#include "support/FusoHorario.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace sondex {
 namespace {
 
 using testing::Momento;
-
-// Runs the test in the station's time zone (UTC-3, no daylight saving).
-class FusoBrasilia {
-public:
-  FusoBrasilia() {
-    const char* tz = std::getenv("TZ");
-    tinha_ = tz != nullptr;
-    anterior_ = tinha_ ? tz : "";
-    setenv("TZ", "America/Sao_Paulo", 1);
-    tzset();
-  }
-  ~FusoBrasilia() {
-    if (tinha_) {
-      setenv("TZ", anterior_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  FusoBrasilia(const FusoBrasilia&) = delete;
-  FusoBrasilia& operator=(const FusoBrasilia&) = delete;
-
-private:
-  bool tinha_ = false;
-  std::string anterior_;
-};
 
 class JsonClientDataSetTest : public testing::StationTest {
 protected:
@@ -104,7 +76,7 @@ TEST_F(JsonClientDataSetTest, AppendAndInsertGiveTheInitialValues) {
 }
 
 TEST_F(JsonClientDataSetTest, WritingARowEncodesEachTypeInBothNameForms) {
-  FusoBrasilia fuso;
+  testing::FusoHorario fuso("America/Sao_Paulo"); // the station's zone: UTC-3
   TJsonClientDataSet ds("jcdsTeste");
   ColunasDeTodosOsTipos(ds);
   ds.AddField("cli_vl_calculado", TFieldType::ftFloat, 0, true);
@@ -156,7 +128,7 @@ TEST_F(JsonClientDataSetTest, ZerosEmptiesAndNullsAreLeftOutUnlessNullsAreSent) 
 }
 
 TEST_F(JsonClientDataSetTest, ReadingAValueFollowsTheColumnType) {
-  FusoBrasilia fuso;
+  testing::FusoHorario fuso("America/Sao_Paulo"); // the station's zone: UTC-3
   TJsonClientDataSet ds("jcdsTeste");
   ColunasDeTodosOsTipos(ds);
   struct Caso {

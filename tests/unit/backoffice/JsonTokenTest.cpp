@@ -5,39 +5,12 @@
 #include "backoffice/udm_veeder.h"
 #include "platform/Paths.h"
 #include "support/BackOfficeSupport.h"
+#include "support/FusoHorario.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 namespace sondex {
 namespace {
-
-class FusoBrasil {
-public:
-  FusoBrasil() {
-    const char* tz = std::getenv("TZ");
-    tinha_ = tz != nullptr;
-    anterior_ = tinha_ ? tz : "";
-    setenv("TZ", "America/Sao_Paulo", 1);
-    tzset();
-  }
-  ~FusoBrasil() {
-    if (tinha_) {
-      setenv("TZ", anterior_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  FusoBrasil(const FusoBrasil&) = delete;
-  FusoBrasil& operator=(const FusoBrasil&) = delete;
-
-private:
-  bool tinha_ = false;
-  std::string anterior_;
-};
 
 TEST(TJsonToken, TextHoldsOnlyTheMembersThatAreSetInTheirOrder) {
   TJsonToken t;
@@ -66,7 +39,7 @@ TEST(TJsonToken, TextHoldsOnlyTheMembersThatAreSetInTheirOrder) {
 class AccessTokenTest : public testing::BackOfficeTest {};
 
 TEST_F(AccessTokenTest, TokenTextBeforeAndAfterTheBootstrap) {
-  FusoBrasil fuso;
+  testing::FusoHorario fuso("America/Sao_Paulo"); // the station's zone: UTC-3
   IniciarSimulador();
   auto dm = CriarModulo();
   // Before the bootstrap: a 401 still asks for an access token, with the bare token text.
