@@ -1,6 +1,7 @@
 // SerialPort: an open serial device (or pseudo-terminal) with line settings and bounded reads.
 #include "platform/SerialPort.h"
 
+#include "platform/Espera.h"
 #include "platform/Exception.h"
 #include "platform/VelocidadeSerial.h"
 
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
@@ -62,22 +62,11 @@ std::string Razao(int codigo) {
 
 // Waits until fd is readable or the time is up; true when readable.
 bool EsperarLeitura(int fd, int esperaMs) {
-  pollfd pfd{fd, POLLIN, 0};
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
-  for (;;) {
-    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
-        limite - std::chrono::steady_clock::now());
-    const int r = ::poll(&pfd, 1, static_cast<int>(std::max<std::int64_t>(0, resta.count())));
-    if (r > 0) {
-      return true;
-    }
-    if (r == 0) {
-      return false;
-    }
-    if (errno != EINTR) {
-      throw EInOutError("Erro ao aguardar a porta serial: " + Razao(errno));
-    }
+  const int r = AguardarDescritor(fd, POLLIN, esperaMs);
+  if (r < 0) {
+    throw EInOutError("Erro ao aguardar a porta serial: " + Razao(-r));
   }
+  return r > 0;
 }
 
 } // namespace
@@ -271,8 +260,7 @@ void SerialPort::Escrever(std::string_view bytes) {
     if (errno != EAGAIN && errno != EWOULDBLOCK) {
       throw EInOutError("Erro ao escrever na porta serial: " + Razao(errno));
     }
-    pollfd pfd{fd, POLLOUT, 0};
-    if (::poll(&pfd, 1, 1000) <= 0) {
+    if (AguardarDescritor(fd, POLLOUT, 1000) <= 0) {
       throw EInOutError("Erro ao escrever na porta serial: tempo esgotado");
     }
   }

@@ -1,6 +1,7 @@
 // TcpClient: a TCP client connection with a bounded connect and reads of what has arrived.
 #include "platform/TcpClient.h"
 
+#include "platform/Espera.h"
 #include "platform/Exception.h"
 
 #pragma GCC diagnostic push
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -26,19 +26,11 @@ std::string Razao(const asio::error_code& erro) {
 }
 
 bool EsperarLeitura(int fd, int esperaMs) {
-  pollfd pfd{fd, POLLIN, 0};
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
-  for (;;) {
-    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
-        limite - std::chrono::steady_clock::now());
-    const int r = ::poll(&pfd, 1, static_cast<int>(std::max<std::int64_t>(0, resta.count())));
-    if (r >= 0) {
-      return r > 0;
-    }
-    if (errno != EINTR) {
-      throw ESocketError("Socket error: poll failed (" + std::to_string(errno) + ")");
-    }
+  const int r = AguardarDescritor(fd, POLLIN, esperaMs);
+  if (r < 0) {
+    throw ESocketError("Socket error: poll failed (" + std::to_string(-r) + ")");
   }
+  return r > 0;
 }
 
 } // namespace
@@ -123,8 +115,7 @@ void TcpClient::Enviar(std::string_view bytes) {
     const std::size_t n = estado_->socket.write_some(
         asio::buffer(bytes.data() + enviados, bytes.size() - enviados), erro);
     if (erro == asio::error::would_block || erro == asio::error::try_again) {
-      pollfd pfd{fd, POLLOUT, 0};
-      if (::poll(&pfd, 1, 5000) <= 0) {
+      if (AguardarDescritor(fd, POLLOUT, 5000) <= 0) {
         Fechar();
         throw ESocketError("Socket error: send timed out, on API 'send'");
       }
