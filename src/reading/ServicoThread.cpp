@@ -96,7 +96,10 @@ void TServicoThread::Execute() {
     if (!sistema.ServicoIniciar()) {
       return;
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // No reading without the schema and the start row. The service stays up, so say why here:
+    // nothing else would show that it never reads.
+    GravarLogSistema(NomeClasse(e) + " Erro: " + e.what());
     return;
   }
   try {

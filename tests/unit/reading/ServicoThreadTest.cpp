@@ -249,6 +249,19 @@ TEST_F(ServicoThreadTest, IntervalModeRunsAtOnceThenAfterTheInterval) {
   EXPECT_EQ(n, 3);
 }
 
+TEST_F(ServicoThreadTest, WhenTheServiceCannotStartTheBodyEndsAndTheSystemLogSaysWhy) {
+  Configurar("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=OUTRO\r\n");
+  // The station's own service list is unusable, so the schema update stops the start.
+  std::filesystem::create_directories(CaminhoTalvora("Conf/scripts/servicos.sql"));
+  TServicoThread thread(true);
+  thread.Execute();
+  EXPECT_TRUE(Mensagens().empty()) << LogDiagnostico();
+  // The system log folds accents.
+  EXPECT_NE(LogSistema().find("EInOutError Erro: Lista de scripts nao encontrada: "),
+            std::string::npos)
+      << LogSistema();
+}
+
 TEST_F(ServicoThreadTest, MalformedScheduleEndsThroughTheSystemManager) {
   struct Caso {
     const char* chaves;
