@@ -80,6 +80,15 @@ protected:
     return l;
   }
 
+  // Serves the console on loopback and opens the socket to it ("TEMPO" 100 ms).
+  void AbrirConsoleRede(TClientSocket& socket) {
+    const int porta = console_.OuvirTcp("127.0.0.1", 0);
+    console_.Iniciar();
+    Escrever(ArquivoConfiguracaoVeeder(),
+             "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=100\r\n");
+    AbreSocket(Ini(), socket);
+  }
+
   veeder_sim::SimuladorVeeder console_{veeder_sim::LerConfiguracao(kConsole)};
 };
 
@@ -168,12 +177,8 @@ TEST_F(VeederConsoleTest, SerialFaultsGiveEmptyOrInvalidReplies) {
 }
 
 TEST_F(VeederConsoleTest, NetworkLinkReadsVolumesAndEveryDelivery) {
-  const int porta = console_.OuvirTcp("127.0.0.1", 0);
-  console_.Iniciar();
-  Escrever(ArquivoConfiguracaoVeeder(),
-           "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=100\r\n");
   TClientSocket socket;
-  AbreSocket(Ini(), socket);
+  AbrirConsoleRede(socket);
   auto rede = [&](const std::string& comando) {
     return getDadosVeederSocket(Ini(), socket, comando);
   };
@@ -207,12 +212,8 @@ TEST_F(VeederConsoleTest, NetworkLinkReadsVolumesAndEveryDelivery) {
 }
 
 TEST_F(VeederConsoleTest, NetworkLinkDropsALateReplyBeforeTheNextTanksExchange) {
-  const int porta = console_.OuvirTcp("127.0.0.1", 0);
-  console_.Iniciar();
-  Escrever(ArquivoConfiguracaoVeeder(),
-           "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=100\r\n");
   TClientSocket socket;
-  AbreSocket(Ini(), socket);
+  AbrirConsoleRede(socket);
   auto rede = [&](const std::string& comando) {
     return getDadosVeederSocket(Ini(), socket, comando);
   };
