@@ -1,7 +1,7 @@
 // Lines per second of the diagnostic log writer against a bare open-append-close loop on the same
 // disk.
 #include "platform/Clock.h"
-#include "service/Global.h"
+#include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
 

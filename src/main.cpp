@@ -1,6 +1,6 @@
 // Entry of the SondexWeb executable: records the command line and runs the mode it names.
-#include "service/Aplicacao.h"
-#include "service/MainThread.h"
+#include "database/Aplicacao.h"
+#include "platform/MainThread.h"
 #include "service/Programa.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 #include "backoffice/JsonConnection.h"
 
 #include "platform/Dialogs.h"
-#include "service/Global.h"
-#include "service/MainThread.h"
+#include "platform/Log.h"
+#include "platform/MainThread.h"
 
 #include <exception>
 #include <thread>

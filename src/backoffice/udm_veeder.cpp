@@ -2,9 +2,9 @@
 // component and the tank, measure and delivery datasets), and the token bootstrap.
 #include "backoffice/udm_veeder.h"
 
+#include "platform/ConfiguracaoVeeder.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
-#include "reading/ConfiguracaoVeeder.h"
-#include "service/Global.h"
 
 namespace sondex {
 
@@ -57,11 +57,6 @@ Tdm_veeder::Tdm_veeder() {
 void Tdm_veeder::JsonConnection1SetErro(const std::string& Mensagem, int /*Retorno*/) {
   GravarLog(Mensagem);
   ReiniciaProcesso();
-}
-
-void Tdm_veeder::FecharEnlaces() {
-  ComPort1.Close();
-  ClientSocket1.Close();
 }
 
 void Tdm_veeder::ConsultarTanques() {
@@ -129,8 +124,8 @@ int InteiroObrigatorio(const TJson& objeto, const char* nome) {
 void montaToken(TIniFile& iniFile, Tdm_veeder& dm) {
   TJson pacote = TJson::object();
   try {
-    pacote["UNIDADE_NEGOCIO"] =
-        iniFile.ReadInteger(veeder_ini::kConfiguracao, "UNIDADE_NEGOCIO", 0);
+    pacote["UNIDADE_NEGOCIO"] = iniFile.ReadInteger(
+        veeder_ini::kConfiguracao, veeder_ini::kUnidadeNegocio, veeder_ini::kUnidadeNegocioPadrao);
   } catch (const std::exception&) {
     throw GeneralError("Código da Filial não Preenchida no arquivo .INI");
   }

@@ -6,8 +6,6 @@
 #include "backoffice/JsonConnection.h"
 #include "platform/DateTime.h"
 #include "platform/IniFile.h"
-#include "reading/ClientSocket.h"
-#include "reading/ComPort.h"
 
 #include <string>
 
@@ -36,13 +34,6 @@ public:
   TJsonClientDataSet jcdsTanque{"jcdsTanque"};
   TJsonClientDataSet jcdsTanqueMedida{"jcdsTanqueMedida"};
   TJsonClientDataSet jcdsTanqueEntrada{"jcdsTanqueEntrada"};
-  // The gauge links (serial port and TCP client), closed after every reading cycle.
-  TComPort ComPort1;
-  TClientSocket ClientSocket1;
-
-  // End of a reading cycle: closes the serial port and deactivates the socket.
-  void FecharEnlaces();
-
   // Error event of the connection: logs the message, then restarts the process.
   void JsonConnection1SetErro(const std::string& Mensagem, int Retorno);
 

@@ -8,7 +8,7 @@
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
 #include "platform/LocalTime.h"
-#include "service/Global.h"
+#include "platform/Log.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,9 @@
 #include "database/ConfiguracaoBanco.h"
 
 #include "platform/IniFile.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Processes.h"
-#include "service/Global.h"
 
 #include <mutex>
 

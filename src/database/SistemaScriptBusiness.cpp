@@ -6,8 +6,8 @@
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/Log.h"
 #include "platform/Processes.h"
-#include "service/Global.h"
 
 #include <algorithm>
 

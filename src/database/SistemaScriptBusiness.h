@@ -2,8 +2,8 @@
 // statement.
 #pragma once
 
+#include "database/Aplicacao.h"
 #include "database/ConexaoBanco.h"
-#include "service/Aplicacao.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -5,8 +5,8 @@
 #include "database/SenhaBanco.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
+#include "platform/Log.h"
 #include "platform/Processes.h"
-#include "service/Global.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 // answer.
 #include "platform/Dialogs.h"
 
-#include "service/Global.h"
+#include "platform/Log.h"
 
 #include <atomic>
 #include <exception>

@@ -1,9 +1,11 @@
-// Small text helpers shared across the system: case-insensitive comparison and upper case (ASCII).
+// Small text helpers shared across the system: case-insensitive comparison, upper case (ASCII)
+// and the delimited-text split.
 #pragma once
 
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sondex {
 
@@ -29,5 +31,9 @@ inline std::string Maiusculas(std::string_view texto) {
   }
   return r;
 }
+
+// Splits text as the platform's non-strict delimited text: blanks and control characters
+// separate too, a double-quoted part is taken whole, a trailing separator gives an empty item.
+std::vector<std::string> SepararTexto(char separador, std::string_view texto);
 
 } // namespace sondex

@@ -1,12 +1,10 @@
-// The openers of the gauge links: the serial port families and the client socket.
+// The openers of the gauge links: the serial port and the client socket.
 #include "reading/AberturaEnlaces.h"
 
 #include "platform/Clock.h"
+#include "platform/ConfiguracaoVeeder.h"
 #include "platform/Exception.h"
-#include "reading/ConfiguracaoVeeder.h"
-#include "reading/EstadoLeitura.h"
-#include "reading/QuadroTelemed.h"
-#include "service/Global.h"
+#include "platform/Log.h"
 
 #include <string>
 
@@ -15,19 +13,21 @@ namespace {
 
 using namespace veeder_ini;
 
-constexpr int kFalhasAntesDoReinicio = 20;
-constexpr std::size_t kMaximoRespostaTelemed = 200;
+[[noreturn]] void Reiniciar(const std::string& motivo) {
+  ReiniciaProcesso();
+  throw EInOutError(motivo);
+}
 
-// Reads the six keys, sets the field offset and applies the line to a closed port. Returns the
-// port name.
-std::string ConfigurarPorta(const TIniFile& ini, TComPort& porta, std::string_view velocidade) {
+} // namespace
+
+std::string ConfigurarPortaSerial(const TIniFile& ini, TEnlaceSerial& porta,
+                                  std::string_view velocidade) {
   const std::string nome = ini.ReadString(kConfiguracao, kPorta, kPortaPadrao);
   const std::string bits = ini.ReadString(kConfiguracao, kBitsPorSegundo, velocidade);
   const std::string dados = ini.ReadString(kConfiguracao, kBitsDados, kBitsDadosPadrao);
   const std::string parada = ini.ReadString(kConfiguracao, kBitsParada, kBitsParadaPadrao);
   const std::string paridade = ini.ReadString(kConfiguracao, kParidade, kParidadePadrao);
-  DefinirPosicaoCamposVeeder(ini.ReadInteger(kConfiguracao, kPosicao, kPosicaoPadrao));
-  porta.Close();
+  porta.Fechar();
   porta.Port = nome;
   porta.BaudRate = StrToBaudRate(bits);
   porta.DataBits = StrToDataBits(dados);
@@ -37,34 +37,12 @@ std::string ConfigurarPorta(const TIniFile& ini, TComPort& porta, std::string_vi
   return nome;
 }
 
-[[noreturn]] void Reiniciar(const std::string& motivo) {
-  ReiniciaProcesso();
-  throw EInOutError(motivo);
+int PosicaoCampos(const TIniFile& ini) {
+  return ini.ReadInteger(kConfiguracao, kPosicao, kPosicaoPadrao);
 }
 
-// Telemed: retried at once until the port reports itself connected; the attempt after more than
-// 20 failed ones restarts. tentar runs one attempt (open and whatever follows it).
-template <typename Tentativa>
-void AbrirComTentativas(TComPort& porta, const std::string& nome, Tentativa tentar) {
-  const std::string linha = "Erro ao Abrir Porta serial:" + nome;
-  int falhas = 0;
-  while (!porta.Connected()) {
-    try {
-      tentar();
-    } catch (const Exception&) {
-      GravarLog(linha);
-      if (falhas > kFalhasAntesDoReinicio) {
-        Reiniciar(linha);
-      }
-      ++falhas;
-    }
-  }
-}
-
-} // namespace
-
-void AbrePortaComVeeder(const TIniFile& ini, TComPort& porta) {
-  const std::string nome = ConfigurarPorta(ini, porta, kBitsPorSegundoPadrao);
+void AbrePortaComVeeder(const TIniFile& ini, TEnlaceSerial& porta) {
+  const std::string nome = ConfigurarPortaSerial(ini, porta, kBitsPorSegundoPadrao);
   try {
     porta.Open();
   } catch (const Exception&) {
@@ -74,54 +52,7 @@ void AbrePortaComVeeder(const TIniFile& ini, TComPort& porta) {
   }
 }
 
-void AbrePortaComTelemed_V1(const TIniFile& ini, TComPort& porta) {
-  const std::string nome = ConfigurarPorta(ini, porta, kBitsPorSegundoTelemed);
-  porta.FlowControl.ControlRTS = TRTSFlowControl::rtsEnable;
-  porta.FlowControl.ControlDTR = TDTRFlowControl::dtrEnable;
-  AbrirComTentativas(porta, nome, [&] { porta.Open(); });
-}
-
-void AbrePortaComTelemed_V2(const TIniFile& ini, TComPort& porta) {
-  const std::string nome = ConfigurarPorta(ini, porta, kBitsPorSegundoTelemed);
-  std::string retorno;
-  AbrirComTentativas(porta, nome, [&] {
-    porta.Open();
-    if (porta.Connected()) {
-      const std::string quadro = QuadroTelemed_V2("ID01");
-      GravarLog("Envio->" + quadro);
-      porta.WriteStr(quadro);
-      Sleep(ini.ReadInteger(kConfiguracao, kTempo, kTempoPadrao));
-      retorno = porta.ReadStr(kMaximoRespostaTelemed);
-      GravarLog("Retorno->" + retorno);
-    }
-  });
-  if (retorno.find("ID") == std::string::npos) {
-    const std::string linha = "Não foi possivel comunica com o equipamento";
-    GravarLog(linha);
-    Reiniciar(linha);
-  }
-}
-
-void AbrePortaComMedTest(const TIniFile& ini, TComPort& dispositivo) {
-  const std::string nome = ini.ReadString(kConfiguracao, kPorta, kPortaPadrao);
-  DefinirPosicaoCamposVeeder(ini.ReadInteger(kConfiguracao, kPosicao, kPosicaoPadrao));
-  dispositivo.Close();
-  dispositivo.Port = nome;
-  dispositivo.BaudRate = TBaudRate::br9600;
-  dispositivo.DataBits = TDataBits::dbEight;
-  dispositivo.StopBits = TStopBits::sbOneStopBit;
-  dispositivo.Parity = TComParity{};
-  dispositivo.FlowControl = TComFlowControl{};
-  try {
-    dispositivo.Open();
-  } catch (const Exception&) {
-    const std::string linha = "Erro ao Abrir Porta serial:" + nome;
-    GravarLog(linha);
-    Reiniciar(linha);
-  }
-}
-
-void AbreSocket(const TIniFile& ini, TClientSocket& socket) {
+void AbreSocket(const TIniFile& ini, TRelogio& relogio, TEnlaceRede& socket) {
   const std::string ip = ini.ReadString(kConfiguracao, kIp, kIpPadrao);
   const int porta = ini.ReadInteger(kConfiguracao, kPortaSocket, kPortaSocketPadrao);
   GravarLog(ip);
@@ -130,7 +61,7 @@ void AbreSocket(const TIniFile& ini, TClientSocket& socket) {
   socket.Host = ip;
   socket.Port = porta;
   socket.SetActive(true);
-  if (!SocketOpen(socket, true)) {
+  if (!SocketOpen(relogio, socket, true)) {
     const std::string linha = socket.Address + "Erro ao Abrir Comunicação Ip:" + ip;
     GravarLog(linha);
     ReiniciaProcesso();
@@ -139,12 +70,12 @@ void AbreSocket(const TIniFile& ini, TClientSocket& socket) {
   GravarLog("Comunicação ok Ip:" + ip);
 }
 
-bool SocketOpen(TClientSocket& socket, bool desejado) {
+bool SocketOpen(TRelogio& relogio, TEnlaceRede& socket, bool desejado) {
   int tentativas = 0;
   while (socket.Active() != desejado && tentativas < 101) {
     socket.SetActive(desejado);
     ++tentativas;
-    Sleep(1);
+    relogio.Dormir(1);
   }
   return socket.Active() == desejado;
 }

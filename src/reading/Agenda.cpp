@@ -1,9 +1,9 @@
 // When a reading is due: the decisions of the reading thread's schedule loop.
 #include "reading/Agenda.h"
 
+#include "platform/ConfiguracaoVeeder.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
-#include "reading/ConfiguracaoVeeder.h"
 
 #include <fmt/format.h>
 

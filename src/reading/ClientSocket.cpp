@@ -1,7 +1,7 @@
 // TClientSocket: the data module's blocking TCP client socket component and its event log lines.
 #include "reading/ClientSocket.h"
 
-#include "service/Global.h"
+#include "platform/Log.h"
 
 namespace sondex {
 namespace {

@@ -1,4 +1,5 @@
-// TClientSocket: the data module's blocking TCP client socket component and its event log lines.
+// TClientSocket: the blocking TCP client socket of the gauge links component and its event log
+// lines.
 #pragma once
 
 #include "platform/TcpClient.h"
@@ -9,13 +10,24 @@
 
 namespace sondex {
 
-// Design-time settings: port 10001, inactive. Activation connects at once; its events write
-// "Socket  Connecting", "Socket  Connect" and "Socket  Disconnect" to the diagnostic log.
-class TClientSocket final : public TEnlace {
+// A TCP link a reader opens: address and port, then SetActive(true). The socket component below in
+// production, a scripted link in tests.
+class TEnlaceRede : public TEnlace {
 public:
   std::string Address;
   std::string Host;
   int Port = 10001;
+
+  virtual bool Active() const = 0;
+  // true connects (Host when set, else Address; throws ESocketError when refused, unreachable or
+  // timed out); false disconnects. Setting the current state does nothing.
+  virtual void SetActive(bool ativo) = 0;
+};
+
+// Design-time settings: port 10001, inactive. Activation connects at once; its events write
+// "Socket  Connecting", "Socket  Connect" and "Socket  Disconnect" to the diagnostic log.
+class TClientSocket final : public TEnlaceRede {
+public:
   // A connection that neither succeeds nor fails within this time is given up as failed.
   int ConnectTimeoutMs = 5000;
   // Bounded read: how long a read waits for the first byte, and for each next one. Once the first
@@ -26,10 +38,8 @@ public:
 
   ~TClientSocket() override;
 
-  bool Active() const { return cliente_.Conectado(); }
-  // true connects (Host when set, else Address; throws ESocketError when refused, unreachable or
-  // timed out); false disconnects. Setting the current state does nothing.
-  void SetActive(bool ativo);
+  bool Active() const override { return cliente_.Conectado(); }
+  void SetActive(bool ativo) override;
   void Open() { SetActive(true); }
   void Close() noexcept;
 

@@ -1,5 +1,5 @@
-// TComPort: the data module's serial port component, its settings and the name tables of its line
-// settings.
+// TComPort: the serial port component of the gauge links, its settings and the name tables of its
+// line settings.
 #pragma once
 
 #include "platform/SerialPort.h"
@@ -56,10 +56,10 @@ struct TComFlowControl {
   bool XonXoffIn = false;
 };
 
-// Design-time settings: COM1, 9600 bit/s, 8 data bits, 1 stop bit, no parity, no flow control,
-// DTR and RTS disabled, closed. The port name is mapped to a device by DispositivoDaPorta, so a
-// device path (a pseudo-terminal, /dev/ttyUSB0) may be given directly.
-class TComPort final : public TEnlace {
+// A serial link a reader opens: line settings, then Open. The port component below in production,
+// a scripted link in tests. Design-time settings: COM1, 9600 bit/s, 8 data bits, 1 stop bit, no
+// parity, no flow control, DTR and RTS disabled, closed.
+class TEnlaceSerial : public TEnlace {
 public:
   std::string Port = "COM1";
   TBaudRate BaudRate = TBaudRate::br9600;
@@ -68,13 +68,21 @@ public:
   TStopBits StopBits = TStopBits::sbOneStopBit;
   TComParity Parity;
   TComFlowControl FlowControl;
+
+  // Opens the link with the current settings (closing it first when open). Throws EInOutError.
+  virtual void Open() = 0;
+};
+
+// The data module's serial port component. The port name is mapped to a device by
+// DispositivoDaPorta, so a device path (a pseudo-terminal, /dev/ttyUSB0) may be given directly.
+class TComPort final : public TEnlaceSerial {
+public:
   // Bounded read: how long a read waits for the first character, and for each next one.
   int ReadTimeoutMs = 100;
   int ReadIntervalMs = 20;
 
   bool Connected() const { return porta_.Aberta(); }
-  // Opens the port with the current settings (closing it first when open). Throws EInOutError.
-  void Open();
+  void Open() override;
   void Close() noexcept { porta_.Fechar(); }
   void ClearBuffer(bool input, bool output);
   // Throws EInOutError (also when the port is closed).

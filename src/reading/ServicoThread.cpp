@@ -3,17 +3,17 @@
 #include "reading/ServicoThread.h"
 
 #include "backoffice/udm_veeder.h"
+#include "database/Aplicacao.h"
+#include "database/SistemaGerenciamento.h"
 #include "platform/Clock.h"
+#include "platform/ConfiguracaoVeeder.h"
 #include "platform/Exception.h"
+#include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Paths.h"
 #include "platform/ServiceHost.h"
 #include "platform/Text.h"
 #include "reading/Agenda.h"
-#include "reading/ConfiguracaoVeeder.h"
-#include "service/Aplicacao.h"
-#include "service/Global.h"
-#include "service/MainThread.h"
-#include "service/SistemaGerenciamento.h"
 
 #include <filesystem>
 
@@ -32,7 +32,7 @@ bool ExecucaoEmPrimeiroPlano() {
 
 } // namespace
 
-TServicoThread::TServicoThread(bool criarSuspenso) {
+TServicoThread::TServicoThread(bool criarSuspenso, TTabelaFamilias familias) : familias_(familias) {
   DefinirLogAtivo(true);
   const std::filesystem::path arquivo = CaminhoTalvora("C:\\Talvora\\Conf\\veeder.ini");
   if (!std::filesystem::exists(arquivo)) {
@@ -45,8 +45,6 @@ TServicoThread::TServicoThread(bool criarSuspenso) {
   DefinirLogAtivo(ini::Ligado(*iniFile, ini::kConfiguracao, ini::kLog, ini::kSim));
   ultima_atualizacao = Now();
   montaToken(*iniFile);
-  Send_Buf.assign(32, 0);
-  Rec_Buf.assign(32, 0);
   if (!criarSuspenso) {
     Start();
   }
@@ -147,9 +145,23 @@ void TServicoThread::LacoLeitura() {
   }
 }
 
+TContextoLeitura TServicoThread::Contexto() {
+  if (dm_veeder == nullptr) {
+    throw GeneralError("O módulo de dados não foi criado.");
+  }
+  return TContextoLeitura{*iniFile,   enlaces.ComPort1, enlaces.ClientSocket1,
+                          *dm_veeder, Relogio(),        conexao_};
+}
+
 void TServicoThread::ConectarNoMedidor() {
-  // The families that keep a connection open between cycles (EZ, Fusion, ExcelBr, the station
-  // database) connect here once; none of them is part of this build yet.
+  // The families that keep a connection open between cycles connect here once.
+  const std::string protocolo =
+      iniFile->ReadString(ini::kConfiguracao, ini::kProtocolo, ini::kProtocoloPadrao);
+  const TFamiliaMedidor* familia = FamiliaDoProtocolo(familias_, protocolo);
+  if (familia != nullptr && familia->conectar != nullptr) {
+    TContextoLeitura contexto = Contexto();
+    familia->conectar(contexto);
+  }
 }
 
 void TServicoThread::Executa() {
@@ -157,15 +169,14 @@ void TServicoThread::Executa() {
     GravarLog("Inicia Leitura");
     const std::string protocolo =
         iniFile->ReadString(ini::kConfiguracao, ini::kProtocolo, ini::kProtocoloPadrao);
-    if (const LeitorProtocolo* leitor = LeitorDoProtocolo(protocolo)) {
-      leitor->ler(*this);
+    if (const TFamiliaMedidor* familia = FamiliaDoProtocolo(familias_, protocolo)) {
+      TContextoLeitura contexto = Contexto();
+      familia->ler(contexto);
     } else {
       GravarLog("Protocolo não configurado");
     }
     ultima_atualizacao = Now();
-    if (dm_veeder != nullptr) {
-      dm_veeder->FecharEnlaces();
-    }
+    enlaces.FecharEnlaces();
     iniFile->WriteTime(ini::kLeitura, ini::kHoraUltimaLeitura, Now());
     GravarLog("Voltou para a Thread");
     if (ExecucaoEmPrimeiroPlano()) {

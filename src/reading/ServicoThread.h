@@ -4,15 +4,13 @@
 
 #include "platform/DateTime.h"
 #include "platform/IniFile.h"
+#include "reading/ContextoLeitura.h"
 
 #include <atomic>
-#include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace sondex {
 
@@ -20,8 +18,9 @@ class TServicoThread {
 public:
   // Switches the diagnostic log on, opens the configuration file (a missing file is logged and
   // ends the process), sets the log switch from it and obtains the back-office token codes
-  // (montaToken; its error propagates). With criarSuspenso false the body starts at once.
-  explicit TServicoThread(bool criarSuspenso);
+  // (montaToken; its error propagates). With criarSuspenso false the body starts at once. The
+  // cycles read the family that "PROTOCOLO" names in the dispatch table.
+  TServicoThread(bool criarSuspenso, TTabelaFamilias familias);
   TServicoThread(const TServicoThread&) = delete;
   TServicoThread& operator=(const TServicoThread&) = delete;
   // Waits for a running body to end.
@@ -46,20 +45,15 @@ public:
   // The error that ended the body, if any (only a restart seen by tests gets here).
   std::exception_ptr ErroFinal() const { return erroFinal_; }
 
-  // Readers: one per gauge family (see TabelaLeitores.cpp).
-  double LeituraTanquesVeederRoot(const std::string& referencia);
-
   std::unique_ptr<TIniFile> iniFile;
   TDateTime ultima_atualizacao;
-  std::vector<std::uint8_t> Send_Buf;
-  std::vector<std::uint8_t> Rec_Buf;
   bool ativaSleep = false;
+  // The gauge links of the cycles, closed at the end of each.
+  TEnlacesMedidor enlaces;
 
 private:
-  // The delivery pass of the Veeder-Root reader over the exchange it was given.
-  void
-  LerEntradasVeederRoot(const std::string& filtro,
-                        const std::function<std::string(const std::string&, std::size_t)>& trocar);
+  // What a reader gets; the data module is the process-wide one.
+  TContextoLeitura Contexto();
   void Corpo();
   void LacoLeitura();
 
@@ -68,16 +62,9 @@ private:
   bool suspended_ = true;
   int prioridade_ = -1;
   std::exception_ptr erroFinal_;
+  TTabelaFamilias familias_;
+  // What the family's one-time connection keeps open, freed with the thread.
+  std::unique_ptr<TConexaoMedidor> conexao_;
 };
-
-// A reader of the dispatch table: the family named by "PROTOCOLO" and the method that reads it.
-struct LeitorProtocolo {
-  const char* protocolo;
-  void (*ler)(TServicoThread& thread);
-};
-
-// The reader for a "PROTOCOLO" value from the dispatch table (TabelaLeitores.cpp): the first exact,
-// case-sensitive match in the table's order, or nullptr ("Protocolo não configurado").
-const LeitorProtocolo* LeitorDoProtocolo(const std::string& protocolo);
 
 } // namespace sondex

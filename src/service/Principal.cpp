@@ -2,12 +2,13 @@
 // manager.
 #include "service/Principal.h"
 
+#include "gauges/Familias.h"
 #include "platform/Exception.h"
+#include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Processes.h"
 #include "platform/ServiceHost.h"
 #include "reading/ServicoThread.h"
-#include "service/Global.h"
-#include "service/MainThread.h"
 
 #include <atomic>
 #include <cctype>
@@ -44,7 +45,6 @@ TTalvoraSondex::~TTalvoraSondex() {
 
 void TTalvoraSondex::ServiceStart(bool& Started) {
   Started = false;
-  fServicePri = 32; // no priority class of its own: the process stays at normal priority
   fThreadPri = 2;
   if (StartServicoThread(fThreadPri)) {
     Started = true;
@@ -75,7 +75,7 @@ bool TTalvoraSondex::StartServicoThread(int prioridade) {
     return false;
   }
   try {
-    ServicoThread = std::make_unique<TServicoThread>(true);
+    ServicoThread = std::make_unique<TServicoThread>(true, TabelaFamilias());
     ServicoThread->DefinirPrioridade(prioridade);
     ServicoThread->Start();
     return !ServicoThread->Suspended();

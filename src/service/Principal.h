@@ -30,7 +30,6 @@ public:
   // Writes the service description; failures are ignored.
   void ServiceAfterInstall(ServiceControl& controle);
 
-  int fServicePri = 0;
   int fThreadPri = 0;
   std::unique_ptr<TServicoThread> ServicoThread;
 

@@ -2,12 +2,13 @@
 #include "service/Programa.h"
 
 #include "backoffice/udm_veeder.h"
+#include "database/SistemaGerenciamento.h"
+#include "gauges/Familias.h"
 #include "platform/Exception.h"
 #include "platform/ServiceControl.h"
 #include "platform/Text.h"
 #include "reading/ServicoThread.h"
 #include "service/Principal.h"
-#include "service/SistemaGerenciamento.h"
 
 #include <cctype>
 #include <cstdio>
@@ -20,7 +21,7 @@ namespace {
 int ExecutarPrimeiroPlano() {
   std::unique_ptr<TServicoThread> thread;
   try {
-    thread = std::make_unique<TServicoThread>(true);
+    thread = std::make_unique<TServicoThread>(true, TabelaFamilias());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s Erro: %s\n", NomeClasse(e).c_str(), e.what());
     return 1;

@@ -2,7 +2,8 @@
 // reply becomes readable; plus the reader of recorded gauge traces.
 #pragma once
 
-#include "reading/Enlace.h"
+#include "reading/ClientSocket.h"
+#include "reading/ComPort.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -35,8 +36,9 @@ std::string Escapar(std::string_view bytes);
 Roteiro LerRoteiro(const std::filesystem::path& arquivo);
 
 // Replays the script. A request that is not the next expected one fails the test (and gets no
-// reply). Switches make the link closed or its writes and reads fail.
-class EnlaceRoteirizado final : public TEnlace {
+// reply). Switches make the link closed or its writes and reads fail. As a serial link, Open
+// keeps the settings it was given and opens it.
+class EnlaceRoteirizado final : public TEnlaceSerial {
 public:
   explicit EnlaceRoteirizado(std::vector<PassoRoteiro> passos) : passos_(std::move(passos)) {}
   EnlaceRoteirizado(std::initializer_list<PassoRoteiro> passos) : passos_(passos) {}
@@ -45,6 +47,7 @@ public:
   bool FalharEnvio = false;
   bool FalharLeitura = false;
 
+  void Open() override { Aberto = true; }
   bool Conectado() const override { return Aberto; }
   void Enviar(std::string_view bytes) override;
   std::string Receber(std::size_t maximo) override;
@@ -62,6 +65,23 @@ private:
   std::string pendente_;
   std::vector<std::string> enviados_;
   std::size_t limpezas_ = 0;
+};
+
+// The same script as a TCP link: activation opens it.
+class RedeRoteirizada final : public TEnlaceRede {
+public:
+  explicit RedeRoteirizada(EnlaceRoteirizado& enlace) : enlace_(enlace) {}
+
+  bool Active() const override { return enlace_.Aberto; }
+  void SetActive(bool ativo) override { enlace_.Aberto = ativo; }
+  bool Conectado() const override { return enlace_.Conectado(); }
+  void Enviar(std::string_view bytes) override { enlace_.Enviar(bytes); }
+  std::string Receber(std::size_t maximo) override { return enlace_.Receber(maximo); }
+  void LimparBuffers() override { enlace_.LimparBuffers(); }
+  void Fechar() override { enlace_.Fechar(); }
+
+private:
+  EnlaceRoteirizado& enlace_;
 };
 
 // The messages of every diagnostic log line written under the current TALVORA_ROOT, in order

@@ -1,12 +1,12 @@
 // Test fixture with a fresh database on the throwaway PostgreSQL server.
 #include "support/PostgresTeste.h"
 
+#include "database/Aplicacao.h"
+#include "database/SistemaGerenciamento.h"
 #include "database/UtilsDB.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
-#include "service/Aplicacao.h"
-#include "service/Global.h"
-#include "service/SistemaGerenciamento.h"
 
 #include <cstdlib>
 

@@ -3,8 +3,8 @@
 #include "support/TestEnvironment.h"
 
 #include "platform/Exception.h"
+#include "platform/Log.h"
 #include "platform/Processes.h"
-#include "service/Global.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,7 +1,7 @@
 // The data module's three operations against the simulator: the tank query in every row form,
 // the measure and delivery uploads byte for byte, the error handler, and secrets kept out of logs.
 #include "backoffice/udm_veeder.h"
-#include "service/Global.h"
+#include "platform/Log.h"
 #include "support/BackOfficeSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // judging of replies, dialogs, retries, 401 handling, addresses, time-outs and bad replies.
 #include "backoffice/JsonConnection.h"
 
+#include "platform/MainThread.h"
 #include "platform/Paths.h"
-#include "service/MainThread.h"
 #include "support/BackOfficeSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The schema update run on a station database: which lists run, their counters and registry rows,
 // failing statements, the sequence repairs, the stale pre-sales and the database time zone.
+#include "database/Aplicacao.h"
 #include "database/SistemaScriptBusiness.h"
 #include "database/UtilsDB.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Processes.h"
-#include "service/Aplicacao.h"
 #include "support/FusoHorario.h"
 #include "support/PostgresTeste.h"
 

@@ -5,8 +5,8 @@
 #include "database/ConfiguracaoBanco.h"
 #include "database/SenhaBanco.h"
 #include "platform/Exception.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
-#include "service/Global.h"
 #include "support/PostgresTeste.h"
 
 #include <gtest/gtest.h>

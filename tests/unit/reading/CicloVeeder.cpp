@@ -2,9 +2,9 @@
 // simulator on loopback or a pseudo-terminal, the data module and a reading thread.
 #include "unit/reading/CicloVeeder.h"
 
+#include "database/Aplicacao.h"
+#include "gauges/Familias.h"
 #include "platform/Paths.h"
-#include "reading/EstadoLeitura.h"
-#include "service/Aplicacao.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +16,6 @@ void CicloVeederTest::SetUp() {
   BackOfficeTest::SetUp();
   IniciarSimulador();
   DefinirArgumentosLinhaComando({});
-  DefinirPosicaoCamposVeeder(0);
 }
 
 void CicloVeederTest::TearDown() {
@@ -26,7 +25,6 @@ void CicloVeederTest::TearDown() {
   if (console_) {
     console_->Parar();
   }
-  DefinirPosicaoCamposVeeder(0);
   DefinirArgumentosLinhaComando({});
   BackOfficeTest::TearDown();
 }
@@ -78,7 +76,7 @@ TServicoThread& CicloVeederTest::Thread() {
   if (!thread_) {
     dm_ = CriarModulo();
     dm_veeder = dm_.get();
-    thread_ = std::make_unique<TServicoThread>(true);
+    thread_ = std::make_unique<TServicoThread>(true, TabelaFamilias());
   }
   return *thread_;
 }

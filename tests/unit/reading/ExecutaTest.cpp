@@ -1,8 +1,8 @@
 // One reading cycle as the reading thread hands it over: the dispatch by "PROTOCOLO", the end of
 // the cycle (its time stored, the links closed) and the error path that waits a minute and
 // restarts the process.
+#include "database/Aplicacao.h"
 #include "platform/Clock.h"
-#include "service/Aplicacao.h"
 #include "unit/reading/CicloVeeder.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +67,8 @@ TEST_P(ExecutaPorEnlace, TheCycleStoresItsEndTimeAndClosesTheLinks) {
   EXPECT_EQ(Corpos("/TANQUE_MEDIDA/ATUALIZAR").size(), 1u);
   EXPECT_EQ(Ini().ReadString("LEITURA", "HORA_ULTIMA_LEITURA", ""), "14:22:10");
   EXPECT_EQ(thread.ultima_atualizacao, Now());
-  EXPECT_FALSE(dm_->ClientSocket1.Active());
-  EXPECT_FALSE(dm_->ComPort1.Connected());
+  EXPECT_FALSE(thread.enlaces.ClientSocket1.Active());
+  EXPECT_FALSE(thread.enlaces.ComPort1.Connected());
   const auto linhas = LinhasDiagnostico();
   const auto inicio = PosicaoSequencia(linhas, {"Inicia Leitura", "Leitura de Tanques VeederRoot"});
   ASSERT_NE(inicio, std::string::npos) << Mostrar(linhas);

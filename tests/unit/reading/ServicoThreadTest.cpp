@@ -5,10 +5,11 @@
 #include "ConsoleVeeder.h"
 #include "SimuladorVeeder.h"
 #include "backoffice/udm_veeder.h"
+#include "gauges/Familias.h"
 #include "platform/Exception.h"
+#include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Paths.h"
-#include "service/Global.h"
-#include "service/MainThread.h"
 #include "service/Principal.h"
 #include "support/PostgresTeste.h"
 #include "support/TestEnvironment.h"
@@ -75,7 +76,7 @@ protected:
 };
 
 TEST_F(ServicoThreadTest, MissingConfigurationFileIsLoggedAndEndsTheProcess) {
-  EXPECT_THROW(TServicoThread(true), ProcessRestartRequested);
+  EXPECT_THROW(TServicoThread(true, TabelaFamilias()), ProcessRestartRequested);
   EXPECT_EQ(Mensagens(), (std::vector<std::string>{
                              "Atenção!\rArquivo de configuração do Veeder Root não encontrado",
                              "Reinicia Processo!"}));
@@ -83,11 +84,9 @@ TEST_F(ServicoThreadTest, MissingConfigurationFileIsLoggedAndEndsTheProcess) {
 
 TEST_F(ServicoThreadTest, CreationSetsTheLogSwitchAndBootstrapsTheToken) {
   Configurar("[CONFIGURACAO]\r\nlog=yes\r\nUNIDADE_NEGOCIO=42\r\n");
-  TServicoThread thread(true);
+  TServicoThread thread(true, TabelaFamilias());
   EXPECT_FALSE(LogAtivo()); // only the exact "YES" keeps the diagnostic log on
   EXPECT_TRUE(thread.Suspended());
-  EXPECT_EQ(thread.Send_Buf.size(), 32u);
-  EXPECT_EQ(thread.Rec_Buf.size(), 32u);
   const auto pedidos = simulador_.RequisicoesPara("/TALVORA_PDV/TOKEN_PDV");
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(pedidos[0].Corpo, R"({"UNIDADE_NEGOCIO":42})");
@@ -197,7 +196,7 @@ TEST_F(ServicoThreadTest, ScheduleModeRunsOneCycleAtTheDueTimeAndKeepsItsBookkee
              "[LEITURA]\r\nHORARIOS=08:00;\r\nDATA_ULTIMA_LEITURA=06/03/2025\r\n"
              "HORA_ULTIMA_LEITURA=09:00:00\r\n");
   Clock().Ajustar(Momento(2025, 3, 7, 7, 59, 30));
-  TServicoThread thread(true);
+  TServicoThread thread(true, TabelaFamilias());
   int ciclos = 0;
   Clock().AoDormir = [&](std::int64_t) {
     if (Clock().Agora() > Momento(2025, 3, 7, 8, 2)) {
@@ -231,7 +230,7 @@ TEST_F(ServicoThreadTest, ScheduleModeRunsOneCycleAtTheDueTimeAndKeepsItsBookkee
 TEST_F(ServicoThreadTest, IntervalModeRunsAtOnceThenAfterTheInterval) {
   Configurar(
       "[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=OUTRO\r\nINVERVALO_ENTRE_LEITURAS=1\r\n");
-  TServicoThread thread(true);
+  TServicoThread thread(true, TabelaFamilias());
   const TDateTime inicio = Clock().Agora();
   std::vector<TDateTime> ciclos;
   Clock().AoDormir = [&](std::int64_t) {
@@ -253,7 +252,7 @@ TEST_F(ServicoThreadTest, WhenTheServiceCannotStartTheBodyEndsAndTheSystemLogSay
   Configurar("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=OUTRO\r\n");
   // The station's own service list is unusable, so the schema update stops the start.
   std::filesystem::create_directories(CaminhoTalvora("Conf/scripts/servicos.sql"));
-  TServicoThread thread(true);
+  TServicoThread thread(true, TabelaFamilias());
   thread.Execute();
   EXPECT_TRUE(Mensagens().empty()) << LogDiagnostico();
   // The system log folds accents.
@@ -274,7 +273,7 @@ TEST_F(ServicoThreadTest, MalformedScheduleEndsThroughTheSystemManager) {
   for (const Caso& c : casos) {
     Configurar(std::string("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=OUTRO\r\n") +
                c.chaves);
-    TServicoThread thread(true);
+    TServicoThread thread(true, TabelaFamilias());
     EXPECT_THROW(thread.Execute(), ProcessRestartRequested) << c.chaves;
     EXPECT_NE(LogSistema().find(c.erro), std::string::npos) << c.chaves;
   }

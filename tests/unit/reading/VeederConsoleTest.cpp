@@ -2,12 +2,10 @@
 // console simulator: real bytes end to end, faults included.
 #include "ConsoleVeeder.h"
 #include "SimuladorVeeder.h"
+#include "gauges/VeederRootProtocolo.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "reading/AberturaEnlaces.h"
-#include "reading/EstadoLeitura.h"
-#include "reading/VeederRoot.h"
-#include "reading/VeederRootEntregas.h"
 #include "support/EnlaceRoteirizado.h"
 #include "support/TestEnvironment.h"
 
@@ -54,11 +52,6 @@ protected:
     StationTest::SetUp();
     // Real bytes must arrive: waits run on the real clock here.
     InstalarRelogio(nullptr);
-    DefinirPosicaoCamposVeeder(0);
-  }
-  void TearDown() override {
-    DefinirPosicaoCamposVeeder(0);
-    StationTest::TearDown();
   }
   static TIniFile Ini() { return TIniFile(ArquivoConfiguracaoVeeder()); }
 
@@ -69,14 +62,14 @@ protected:
     std::int32_t volume = 0;
   };
   template <typename Trocar>
-  static Leitura Ler(Trocar trocar, std::string_view tanque) {
+  Leitura Ler(Trocar trocar, std::string_view tanque) const {
     const std::string comando = ComandoVeeder("i201", tanque);
     Leitura l;
     l.resposta = trocar(comando);
     l.ecoConfere = EcoVeeder(comando) == EcoVeeder(l.resposta);
-    DefinirValoresVeeder({});
-    l.decomposta = DecompoeStringVeeder(l.resposta);
-    l.volume = VolumeVeeder();
+    const auto valores = DecompoeStringVeeder(l.resposta, posicao_);
+    l.decomposta = valores.has_value();
+    l.volume = valores ? valores->Volume() : 0;
     return l;
   }
 
@@ -86,8 +79,11 @@ protected:
     console_.Iniciar();
     Escrever(ArquivoConfiguracaoVeeder(),
              "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=100\r\n");
-    AbreSocket(Ini(), socket);
+    AbreSocket(Ini(), Relogio(), socket);
   }
+
+  // The field offset of the link's replies: "POSICAO" on the serial line, 0 on the network.
+  int posicao_ = 0;
 
   veeder_sim::SimuladorVeeder console_{veeder_sim::LerConfiguracao(kConsole)};
 };
@@ -99,8 +95,9 @@ TEST_F(VeederConsoleTest, SerialLinkReadsVolumesAndEveryDelivery) {
            "[CONFIGURACAO]\r\nPORTA=" + dispositivo + "\r\nPOSICAO=1\r\nTEMPO=100\r\n");
   TComPort porta;
   AbrePortaComVeeder(Ini(), porta);
+  posicao_ = PosicaoCampos(Ini());
   auto serial = [&](const std::string& comando) {
-    return getDadosVeederCom(Ini(), porta, comando);
+    return getDadosVeederCom(Ini(), Relogio(), porta, comando);
   };
 
   const Leitura t1 = Ler(serial, "01");
@@ -114,8 +111,8 @@ TEST_F(VeederConsoleTest, SerialLinkReadsVolumesAndEveryDelivery) {
 
   // The delivery report is read whole: both records are there.
   const std::string comando = ComandoVeeder("i202", "01");
-  TEntregasVeeder entregas(comando,
-                           getDadosVeederCom(Ini(), porta, comando, kMaximoRespostaEntregas));
+  TEntregasVeeder entregas(
+      comando, getDadosVeederCom(Ini(), Relogio(), porta, comando, kMaximoRespostaEntregas));
   EXPECT_TRUE(entregas.EcoConfere());
   TEntregaVeeder e;
   ASSERT_TRUE(entregas.Proxima(e));
@@ -138,8 +135,9 @@ TEST_F(VeederConsoleTest, SerialFaultsGiveEmptyOrInvalidReplies) {
            "[CONFIGURACAO]\r\nPORTA=" + dispositivo + "\r\nPOSICAO=1\r\nTEMPO=100\r\n");
   TComPort porta;
   AbrePortaComVeeder(Ini(), porta);
+  posicao_ = PosicaoCampos(Ini());
   auto serial = [&](const std::string& comando) {
-    return getDadosVeederCom(Ini(), porta, comando);
+    return getDadosVeederCom(Ini(), Relogio(), porta, comando);
   };
   struct Caso {
     const char* nome;
@@ -180,10 +178,9 @@ TEST_F(VeederConsoleTest, NetworkLinkReadsVolumesAndEveryDelivery) {
   TClientSocket socket;
   AbrirConsoleRede(socket);
   auto rede = [&](const std::string& comando) {
-    return getDadosVeederSocket(Ini(), socket, comando);
+    return getDadosVeederSocket(Ini(), Relogio(), socket, comando);
   };
-  // Only the serial openers set the offset: the network reply starts at "i201" and it stays 0.
-  ASSERT_EQ(PosicaoCamposVeeder(), 0);
+  // The network reply starts at "i201": its fields sit at offset 0.
   const Leitura t1 = Ler(rede, "01");
   EXPECT_EQ(t1.resposta.substr(0, 6), "i20101");
   EXPECT_TRUE(t1.ecoConfere);
@@ -196,7 +193,7 @@ TEST_F(VeederConsoleTest, NetworkLinkReadsVolumesAndEveryDelivery) {
   console_.DefinirFalhas({});
 
   const std::string comando = ComandoVeeder("i202", "01");
-  TEntregasVeeder entregas(comando, getDadosVeederSocket(Ini(), socket, comando));
+  TEntregasVeeder entregas(comando, getDadosVeederSocket(Ini(), Relogio(), socket, comando));
   EXPECT_TRUE(entregas.EcoConfere());
   TEntregaVeeder e;
   ASSERT_TRUE(entregas.Proxima(e));
@@ -215,7 +212,7 @@ TEST_F(VeederConsoleTest, NetworkLinkDropsALateReplyBeforeTheNextTanksExchange) 
   TClientSocket socket;
   AbrirConsoleRede(socket);
   auto rede = [&](const std::string& comando) {
-    return getDadosVeederSocket(Ini(), socket, comando);
+    return getDadosVeederSocket(Ini(), Relogio(), socket, comando);
   };
   // Tank 01 answers after the wait: missed. Its reply comes in while nothing is being read.
   console_.DefinirFalhas(ComAtraso(800));
@@ -238,12 +235,14 @@ TEST_F(VeederConsoleTest, AConsoleThatHangsUpLeavesTheSocketInactive) {
   Escrever(ArquivoConfiguracaoVeeder(),
            "[CONFIGURACAO]\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\nTEMPO=50\r\n");
   TClientSocket socket;
-  AbreSocket(Ini(), socket);
-  EXPECT_EQ(Ler([&](const std::string& c) { return getDadosVeederSocket(Ini(), socket, c); }, "01")
-                .volume,
-            8502);
+  AbreSocket(Ini(), Relogio(), socket);
+  EXPECT_EQ(
+      Ler([&](const std::string& c) { return getDadosVeederSocket(Ini(), Relogio(), socket, c); },
+          "01")
+          .volume,
+      8502);
   console.reset();
-  EXPECT_EQ(getDadosVeederSocket(Ini(), socket, ComandoVeeder("i201", "01")), "");
+  EXPECT_EQ(getDadosVeederSocket(Ini(), Relogio(), socket, ComandoVeeder("i201", "01")), "");
   EXPECT_FALSE(socket.Active());
   const auto m = testing::MensagensDiagnostico();
   EXPECT_EQ(m.back(), "Socket  Disconnect");

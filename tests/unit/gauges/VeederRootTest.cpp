@@ -1,17 +1,17 @@
 // Veeder-Root exchanges over the serial port and the socket, and the decoding of the inventory
 // reply.
-#include "reading/VeederRoot.h"
-
 #include "ConsoleVeeder.h"
+#include "gauges/VeederRootProtocolo.h"
+#include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
-#include "reading/EstadoLeitura.h"
 #include "support/EnlaceRoteirizado.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace sondex {
 namespace {
@@ -31,15 +31,11 @@ protected:
   void SetUp() override {
     StationTest::SetUp();
     Escrever(ArquivoConfiguracaoVeeder(), "[CONFIGURACAO]\r\nTEMPO=250\r\n");
-    DefinirPosicaoCamposVeeder(0);
   }
-  void TearDown() override {
-    DefinirPosicaoCamposVeeder(0);
-    StationTest::TearDown();
-  }
-  bool Registrou(std::string_view mensagem) {
-    const auto m = MensagensDiagnostico();
-    return std::find(m.begin(), m.end(), mensagem) != m.end();
+  // The volume a reply decodes to at that offset, or nothing.
+  static std::optional<std::int32_t> Volume(std::string_view resposta, int posicao) {
+    const auto valores = DecompoeStringVeeder(resposta, posicao);
+    return valores ? std::optional<std::int32_t>(valores->Volume()) : std::nullopt;
   }
   static TIniFile Ini() { return TIniFile(ArquivoConfiguracaoVeeder()); }
 };
@@ -57,71 +53,64 @@ TEST_F(VeederRootTest, CommandsAndEchoes) {
 TEST_F(VeederRootTest, TheOffsetPlacesTheFieldsOnTheSerialAndTheNetworkReplies) {
   const std::string serial = Inventario("i20101", "4604D800");
   ASSERT_EQ(serial.size(), 89u);
-  DefinirPosicaoCamposVeeder(1);
-  ASSERT_TRUE(DecompoeStringVeeder(serial));
-  EXPECT_EQ(VolumeVeeder(), 8502);
-  EXPECT_EQ(UltimosValoresVeeder(), (ValoresVeeder{8502, 2000, 5500, 300, 0, 20, 0}));
+  const auto valores = DecompoeStringVeeder(serial, 1);
+  ASSERT_TRUE(valores);
+  EXPECT_EQ(valores->campos, (std::array<std::int32_t, 7>{8502, 2000, 5500, 300, 0, 20, 0}));
+  EXPECT_EQ(valores->camposInvalidos, 0);
 
-  DefinirPosicaoCamposVeeder(0);
-  ASSERT_TRUE(DecompoeStringVeeder(serial.substr(1)));
-  EXPECT_EQ(VolumeVeeder(), 8502);
+  EXPECT_EQ(Volume(serial.substr(1), 0), 8502);
   // The serial reply read with the network's offset: the fields are not where they would be.
-  EXPECT_FALSE(DecompoeStringVeeder(serial));
-  EXPECT_TRUE(Registrou("2-Erro decompomdo string veeder->" + serial));
+  EXPECT_EQ(Volume(serial, 0), std::nullopt);
 }
 
 TEST_F(VeederRootTest, ZeroAndNegativeVolumesDecodeAsTheyAre) {
-  DefinirPosicaoCamposVeeder(1);
-  ASSERT_TRUE(DecompoeStringVeeder(Inventario("i20101", "00000000")));
-  EXPECT_EQ(VolumeVeeder(), 0);
-  ASSERT_TRUE(DecompoeStringVeeder(Inventario("i20101", "C2C80000")));
-  EXPECT_EQ(VolumeVeeder(), -100);
+  EXPECT_EQ(Volume(Inventario("i20101", "00000000"), 1), 0);
+  EXPECT_EQ(Volume(Inventario("i20101", "C2C80000"), 1), -100);
 }
 
 TEST_F(VeederRootTest, OnlyTheFirst89CharactersCount) {
-  DefinirPosicaoCamposVeeder(1);
   const std::string reply = Inventario("i20101", "4604D800");
   // Characters past 89 must not move or feed any field.
-  ASSERT_TRUE(DecompoeStringVeeder(reply + "4604D8004604D800"));
-  EXPECT_EQ(VolumeVeeder(), 8502);
+  EXPECT_EQ(Volume(reply + "4604D8004604D800", 1), 8502);
 }
 
 TEST_F(VeederRootTest, BadRepliesFailWithoutReadingOutOfRange) {
-  DefinirPosicaoCamposVeeder(1);
   const std::string boa = Inventario("i20101", "4604D800");
   struct Caso {
     std::string resposta;
-    bool decompoe;
-    std::int32_t volume;
+    std::optional<std::int32_t> volume;
+    int invalidos;
   } casos[] = {
-      {"", false, 0},
-      {"\x01", false, 0},
-      {boa.substr(0, 34), true, 8502}, // cut right after the volume
-      {boa.substr(0, 33), false, 0},   // cut inside the volume
-      {boa.substr(0, 50), true, 8502}, // cut inside field 4
-      {"@@" + boa, false, 0},          // noise ahead of SOH shifts every field
+      {"", std::nullopt, 0},
+      {"\x01", std::nullopt, 0},
+      {boa.substr(0, 34), 8502, 0},         // cut right after the volume
+      {boa.substr(0, 33), std::nullopt, 0}, // cut inside the volume
+      {boa.substr(0, 46), 8502, 1},         // cut inside field 3: that field is undecodable
+      {boa.substr(0, 50), 8502, 0},         // cut right before field 4: the rest counts 0
+      {"@@" + boa, std::nullopt, 0},        // noise ahead of SOH shifts every field
       {"\x01"
        "9999FF1B\x03",
-       false, 0},
-      {Inventario("i20101", "4604d800"), true, 0}, // lower-case digits: the volume counts 0
+       std::nullopt, 0},
+      {Inventario("i20101", "4604d800"), 0, 1}, // lower-case digits: the volume counts 0
   };
   for (const auto& c : casos) {
-    DefinirValoresVeeder({});
-    EXPECT_EQ(DecompoeStringVeeder(c.resposta), c.decompoe) << testing::Escapar(c.resposta);
-    EXPECT_EQ(VolumeVeeder(), c.volume) << testing::Escapar(c.resposta);
+    const auto valores = DecompoeStringVeeder(c.resposta, 1);
+    ASSERT_EQ(valores.has_value(), c.volume.has_value()) << testing::Escapar(c.resposta);
+    if (valores) {
+      EXPECT_EQ(valores->Volume(), *c.volume) << testing::Escapar(c.resposta);
+      EXPECT_EQ(valores->camposInvalidos, c.invalidos) << testing::Escapar(c.resposta);
+    }
   }
-  for (const std::int64_t posicao : {-1LL, 1000000LL, 2147483647LL}) {
-    DefinirPosicaoCamposVeeder(static_cast<int>(posicao));
-    EXPECT_FALSE(DecompoeStringVeeder(boa));
+  for (const int posicao : {-1, 1000000, 2147483647}) {
+    EXPECT_EQ(Volume(boa, posicao), std::nullopt);
   }
 }
 
 TEST_F(VeederRootTest, EveryCutAndEveryOffsetDecodesSafely) {
   const std::string reply = Inventario("i20101", "4604D800") + "tail";
   for (int posicao = -2; posicao <= 95; ++posicao) {
-    DefinirPosicaoCamposVeeder(posicao);
     for (std::size_t corte = 0; corte <= reply.size(); ++corte) {
-      const bool decomposta = DecompoeStringVeeder(reply.substr(0, corte));
+      const bool decomposta = DecompoeStringVeeder(reply.substr(0, corte), posicao).has_value();
       // Only the offset that puts the echo on "i201", with the volume field whole, decodes.
       EXPECT_EQ(decomposta, posicao == 1 && corte >= 34) << posicao << " " << corte;
     }
@@ -131,17 +120,16 @@ TEST_F(VeederRootTest, EveryCutAndEveryOffsetDecodesSafely) {
 TEST_F(VeederRootTest, SerialExchangeClearsSendsWaitsAndReadsAtMost89) {
   const std::string reply = Inventario("i20101", "4604D800");
   EnlaceRoteirizado porta({{"\x01i20101", reply + "EXTRA"}});
-  EXPECT_EQ(getDadosVeederCom(Ini(), porta, "\x01i20101"), reply);
+  EXPECT_EQ(getDadosVeederCom(Ini(), Relogio(), porta, "\x01i20101"), reply);
   EXPECT_EQ(porta.Limpezas(), 1u);
   EXPECT_EQ(Clock().Sonos(), (std::vector<std::int64_t>{250}));
-  EXPECT_EQ(UltimaRespostaVeeder(), reply);
   EXPECT_TRUE(porta.Concluido());
 }
 
 TEST_F(VeederRootTest, SerialExchangeWaitsTheDefaultTimeAndReturnsNothingFromASilentConsole) {
   Escrever(ArquivoConfiguracaoVeeder(), "[CONFIGURACAO]\r\nTEMPO=abc\r\n");
   EnlaceRoteirizado porta({{"\x01i20101", ""}});
-  EXPECT_EQ(getDadosVeederCom(Ini(), porta, "\x01i20101"), "");
+  EXPECT_EQ(getDadosVeederCom(Ini(), Relogio(), porta, "\x01i20101"), "");
   EXPECT_EQ(Clock().Sonos(), (std::vector<std::int64_t>{3000}));
 }
 
@@ -161,7 +149,8 @@ TEST_F(VeederRootTest, SerialFailuresLogAndRestart) {
     porta.Aberto = c.aberto;
     porta.FalharEnvio = c.falhaEnvio;
     porta.FalharLeitura = c.falhaLeitura;
-    EXPECT_THROW(getDadosVeederCom(Ini(), porta, "\x01i20101"), ProcessRestartRequested) << c.linha;
+    EXPECT_THROW(getDadosVeederCom(Ini(), Relogio(), porta, "\x01i20101"), ProcessRestartRequested)
+        << c.linha;
     const auto m = MensagensDiagnostico();
     ASSERT_GE(m.size(), 2u);
     EXPECT_EQ(m[m.size() - 2], c.linha);
@@ -185,19 +174,16 @@ TEST_F(VeederRootTest, SocketRepliesStartAtI201OrLoseTheirControlCharacters) {
   };
   for (const auto& c : casos) {
     EnlaceRoteirizado socket({{"\x01i20101", c.recebido}});
-    EXPECT_EQ(getDadosVeederSocket(Ini(), socket, "\x01i20101"), c.devolvido);
-    EXPECT_EQ(UltimaRespostaVeeder(), c.devolvido);
+    EXPECT_EQ(getDadosVeederSocket(Ini(), Relogio(), socket, "\x01i20101"), c.devolvido);
   }
-  DefinirPosicaoCamposVeeder(0);
   EnlaceRoteirizado socket({{"\x01i20101", "#$%noise" + reply}});
-  ASSERT_TRUE(DecompoeStringVeeder(getDadosVeederSocket(Ini(), socket, "\x01i20101")));
-  EXPECT_EQ(VolumeVeeder(), 8502);
+  EXPECT_EQ(Volume(getDadosVeederSocket(Ini(), Relogio(), socket, "\x01i20101"), 0), 8502);
 }
 
 TEST_F(VeederRootTest, SocketFailuresReachTheCaller) {
   EnlaceRoteirizado socket({{"\x01i20101", "x"}});
   socket.FalharEnvio = true;
-  EXPECT_THROW(getDadosVeederSocket(Ini(), socket, "\x01i20101"), EInOutError);
+  EXPECT_THROW(getDadosVeederSocket(Ini(), Relogio(), socket, "\x01i20101"), EInOutError);
 }
 
 } // namespace

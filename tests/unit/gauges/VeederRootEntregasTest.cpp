@@ -1,8 +1,7 @@
 // The walk over the console's delivery report: records in order, echo, and what a damaged report
 // gives.
-#include "reading/VeederRootEntregas.h"
-
 #include "ConsoleVeeder.h"
+#include "gauges/VeederRootProtocolo.h"
 #include "platform/Exception.h"
 #include "support/TestEnvironment.h"
 

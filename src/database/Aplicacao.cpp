@@ -1,5 +1,5 @@
 // TAplicacao: the process-wide application record and the program's command line.
-#include "service/Aplicacao.h"
+#include "database/Aplicacao.h"
 
 #include "platform/Processes.h"
 

@@ -1,13 +1,13 @@
 // The system manager's run trail on the throwaway server: start rows, orderly stop, queued error
 // records and their replay at the next start.
-#include "service/SistemaGerenciamento.h"
+#include "database/SistemaGerenciamento.h"
 
+#include "database/Aplicacao.h"
 #include "database/UtilsDB.h"
 #include "platform/Exception.h"
 #include "platform/HostLookup.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
-#include "service/Aplicacao.h"
-#include "service/Global.h"
 #include "support/PostgresTeste.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // and keeps the run trail (start rows, end times, queued error records) in it.
 #pragma once
 
+#include "database/Aplicacao.h"
 #include "database/ConexaoBanco.h"
-#include "service/Aplicacao.h"
 
 #include <exception>
 #include <filesystem>

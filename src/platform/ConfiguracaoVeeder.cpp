@@ -1,6 +1,6 @@
 // Sections, keys and defaults of the gauge configuration file, and its typed reads with the "YES"
 // rule.
-#include "reading/ConfiguracaoVeeder.h"
+#include "platform/ConfiguracaoVeeder.h"
 
 namespace sondex::veeder_ini {
 

@@ -1,7 +1,6 @@
 // The console's number format: hexadecimal to bits, bits to integers, and IEEE singles to whole
 // volumes.
-#include "reading/VeederRootNumeros.h"
-
+#include "gauges/VeederRootProtocolo.h"
 #include "platform/Exception.h"
 #include "support/EnlaceRoteirizado.h"
 #include "support/TestEnvironment.h"

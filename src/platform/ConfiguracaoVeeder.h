@@ -16,7 +16,6 @@ inline constexpr std::string_view kConfiguracao = "CONFIGURACAO";
 inline constexpr std::string_view kLeitura = "LEITURA";
 inline constexpr std::string_view kTanques = "TANQUES";
 inline constexpr std::string_view kLeituraEntrada = "LEITURA_ENTRADA";
-inline constexpr std::string_view kAutentificacao = "AUTENTIFICACAO";
 
 // Keys of CONFIGURACAO.
 inline constexpr std::string_view kProtocolo = "PROTOCOLO";
@@ -34,10 +33,6 @@ inline constexpr std::string_view kParidade = "PARIDADE";
 inline constexpr std::string_view kPosicao = "POSICAO";
 inline constexpr std::string_view kTempo = "TEMPO";
 inline constexpr std::string_view kUnidadeNegocio = "UNIDADE_NEGOCIO";
-inline constexpr std::string_view kUsuario = "USUARIO";
-inline constexpr std::string_view kSenha = "SENHA";
-inline constexpr std::string_view kNomePosto = "NOME_POSTO";
-inline constexpr std::string_view kNomeBase = "NOME_BASE";
 
 // Keys of LEITURA.
 inline constexpr std::string_view kHorarios = "HORARIOS";
@@ -47,12 +42,8 @@ inline constexpr std::string_view kHoraUltimaLeitura = "HORA_ULTIMA_LEITURA";
 // Key of TANQUES.
 inline constexpr std::string_view kReferencia = "REFERENCIA";
 
-// Keys of LEITURA_ENTRADA (kPosicao is shared with CONFIGURACAO).
+// Key of LEITURA_ENTRADA (with kPosicao, shared with CONFIGURACAO).
 inline constexpr std::string_view kUltimaEntradaTanque = "ULTIMA_ENTRADA_TANQUE_";
-inline constexpr std::string_view kUltimoId = "ULTIMO_ID";
-
-// Keys of AUTENTIFICACAO (kSenha is shared with CONFIGURACAO).
-inline constexpr std::string_view kLogin = "LOGIN";
 
 // Defaults of the readers.
 inline constexpr std::string_view kProtocoloPadrao = "VEDEER_ROOT";
@@ -61,10 +52,8 @@ inline constexpr std::string_view kNao = "NO";
 inline constexpr std::string_view kIntervaloPadrao = "1";
 inline constexpr std::string_view kIpPadrao = "127.0.0.1";
 inline constexpr int kPortaSocketPadrao = 10001;
-inline constexpr int kPortaSocketTelemedRede = 6001;
 inline constexpr std::string_view kPortaPadrao = "Com3";
 inline constexpr std::string_view kBitsPorSegundoPadrao = "1200";
-inline constexpr std::string_view kBitsPorSegundoTelemed = "9600";
 inline constexpr std::string_view kBitsDadosPadrao = "8";
 inline constexpr std::string_view kBitsParadaPadrao = "1";
 inline constexpr std::string_view kParidadePadrao = "n";
@@ -72,7 +61,6 @@ inline constexpr int kPosicaoPadrao = 0;
 inline constexpr int kTempoPadrao = 3000;
 inline constexpr int kUnidadeNegocioPadrao = 0;
 inline constexpr int kPosicaoEntradaPadrao = 1;
-inline constexpr int kUltimoIdPadrao = 1;
 
 // Sentinel of DATA_ULTIMA_LEITURA (01/01/1988) and the reset time of HORA_ULTIMA_LEITURA.
 TDateTime DataSentinela();

@@ -1,14 +1,14 @@
 // TSistemaGerenciamento: the system manager and its run trail in the local database.
-#include "service/SistemaGerenciamento.h"
+#include "database/SistemaGerenciamento.h"
 
 #include "database/UtilsDB.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/HostLookup.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Processes.h"
-#include "service/Global.h"
 
 #include <algorithm>
 #include <mutex>

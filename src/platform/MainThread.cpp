@@ -1,5 +1,5 @@
 // TMainThread: the process main thread's task loop and the blocking hand-over of work to it.
-#include "service/MainThread.h"
+#include "platform/MainThread.h"
 
 #include <exception>
 #include <future>

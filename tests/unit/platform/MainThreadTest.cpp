@@ -1,5 +1,5 @@
 // The main thread's task loop: the blocking hand-over from another thread and the inline run.
-#include "service/MainThread.h"
+#include "platform/MainThread.h"
 
 #include "platform/Exception.h"
 

@@ -1,5 +1,4 @@
-// The diagnostic and system logs, the process restart routines and the small text helpers the
-// engine shares.
+// The diagnostic and system logs and the process restart routines the engine shares.
 #pragma once
 
 #include "platform/DateTime.h"
@@ -7,7 +6,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace sondex {
 
@@ -34,13 +32,6 @@ void ReiniciaProcesso();
 // swallowing every failure. The name is the file-name part of a Windows or local path, without
 // ".exe" ("C:\\...\\SondexWeb.exe" ends the processes named "SondexWeb").
 void ReiniciaProcessoSistema(std::string_view nomeExecutavel = {});
-
-// Splits text as the platform's non-strict delimited text: blanks and control characters
-// separate too, a double-quoted part is taken whole, a trailing separator gives an empty item.
-std::vector<std::string> SepararTexto(char separador, std::string_view texto);
-
-// Trims blanks, then prefixes "0" until the width is reached.
-std::string CompletarZeros(std::string_view texto, std::size_t largura);
 
 // The running executable's file name up to its first ".".
 std::string NomeExecutavel();

@@ -1,6 +1,5 @@
-// The diagnostic and system logs, the process restart routines and the small text helpers the
-// engine shares.
-#include "service/Global.h"
+// The diagnostic and system logs and the process restart routines the engine shares.
+#include "platform/Log.h"
 
 #include "platform/Clock.h"
 #include "platform/Exception.h"
@@ -207,73 +206,6 @@ void ReiniciaProcessoSistema(std::string_view nomeExecutavel) {
   const std::string nome =
       nomeExecutavel.empty() ? NomeArquivoExecutavel() : NomeProcesso(nomeExecutavel);
   TerminarProcessosPorNome(nome, [](const std::string&) {});
-}
-
-std::vector<std::string> SepararTexto(char separador, std::string_view texto) {
-  std::vector<std::string> itens;
-  const auto branco = [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 1 && u <= ' ';
-  };
-  std::size_t p = 0;
-  const std::size_t n = texto.size();
-  while (p < n && branco(texto[p])) {
-    ++p;
-  }
-  while (p < n && texto[p] != '\0') {
-    std::string item;
-    if (texto[p] == '"') {
-      // Quoted part: taken whole, a doubled quote stands for one.
-      ++p;
-      while (p < n) {
-        if (texto[p] == '"') {
-          if (p + 1 < n && texto[p + 1] == '"') {
-            item += '"';
-            p += 2;
-            continue;
-          }
-          ++p;
-          break;
-        }
-        item += texto[p++];
-      }
-    } else {
-      const std::size_t inicio = p;
-      while (p < n && !branco(texto[p]) && texto[p] != '\0' && texto[p] != separador) {
-        ++p;
-      }
-      item.assign(texto.substr(inicio, p - inicio));
-    }
-    itens.push_back(std::move(item));
-    while (p < n && branco(texto[p])) {
-      ++p;
-    }
-    if (p < n && texto[p] == separador) {
-      if (p + 1 >= n || texto[p + 1] == '\0') {
-        itens.emplace_back();
-      }
-      do {
-        ++p;
-      } while (p < n && branco(texto[p]));
-    }
-  }
-  return itens;
-}
-
-std::string CompletarZeros(std::string_view texto, std::size_t largura) {
-  std::size_t inicio = 0;
-  std::size_t fim = texto.size();
-  while (inicio < fim && static_cast<unsigned char>(texto[inicio]) <= ' ') {
-    ++inicio;
-  }
-  while (fim > inicio && static_cast<unsigned char>(texto[fim - 1]) <= ' ') {
-    --fim;
-  }
-  std::string r(texto.substr(inicio, fim - inicio));
-  if (r.size() < largura) {
-    r.insert(0, largura - r.size(), '0');
-  }
-  return r;
 }
 
 std::string NomeAtePrimeiroPonto(std::string_view nomeArquivo) {

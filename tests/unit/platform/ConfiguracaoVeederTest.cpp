@@ -1,6 +1,6 @@
 // The gauge configuration file as the readers see it: defaults at the moment of use and the exact
 // "YES".
-#include "reading/ConfiguracaoVeeder.h"
+#include "platform/ConfiguracaoVeeder.h"
 
 #include "platform/Paths.h"
 #include "support/TestEnvironment.h"

@@ -1,8 +1,9 @@
 // The two logs, the restart routines and the text helpers.
-#include "service/Global.h"
+#include "platform/Log.h"
 
 #include "platform/Exception.h"
 #include "platform/Processes.h"
+#include "platform/Text.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -179,13 +180,6 @@ TEST(SepararTexto, NonStrictDelimitedText) {
     EXPECT_EQ(SepararTexto(';', c.texto), c.itens) << c.texto;
   }
   EXPECT_EQ(SepararTexto(',', "01,02"), (std::vector<std::string>{"01", "02"}));
-}
-
-TEST(CompletarZeros, TrimsThenFills) {
-  EXPECT_EQ(CompletarZeros(" 7", 2), "07");
-  EXPECT_EQ(CompletarZeros("123", 2), "123");
-  EXPECT_EQ(CompletarZeros("", 3), "000");
-  EXPECT_EQ(CompletarZeros(" 4 ", 4), "0004");
 }
 
 TEST(NomeExecutavel, IsTheFileNameUpToTheFirstDot) {
