@@ -2,6 +2,8 @@
 // console simulators, and the real SondexWeb program run as a child process.
 #include "EstacaoE2E.h"
 
+#include "support/LogTeste.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -40,34 +42,11 @@ void GravarTexto(const fs::path& arquivo, const std::string& texto) {
   out << texto;
 }
 
-// The .txt files under a folder, in name order (the names carry the date and the hour).
-std::vector<fs::path> ArquivosDeLog(const fs::path& pasta) {
-  std::vector<fs::path> arquivos;
-  std::error_code erro;
-  if (!fs::exists(pasta, erro)) {
-    return arquivos;
-  }
-  for (const auto& e : fs::recursive_directory_iterator(pasta, erro)) {
-    if (e.is_regular_file() && e.path().extension() == ".txt") {
-      arquivos.push_back(e.path());
-    }
-  }
-  std::sort(arquivos.begin(), arquivos.end());
-  return arquivos;
-}
-
 } // namespace
 
 void EstacaoE2E::SetUp() {
   servidor_ = ServidorDoAmbiente();
-  if (!servidor_) {
-    const char* ci = std::getenv("CI");
-    if (ci != nullptr && std::string(ci) == "true") {
-      FAIL() << "no PostgreSQL server: run the suite through scripts/with-postgres.sh";
-    }
-    GTEST_SKIP() << "no PostgreSQL server (SONDEX_PG_HOST/SONDEX_PG_PORT not set; "
-                    "see scripts/throwaway-postgres.sh)";
-  }
+  SONDEX_EXIGIR_POSTGRES(servidor_);
   ASSERT_TRUE(fs::exists(Programa())) << Programa() << " is not built";
   raiz_ = NovaPastaTemporaria();
   nomeBanco_ = CriarBanco(*servidor_, true);
@@ -201,22 +180,7 @@ ExecucaoPrograma EstacaoE2E::ExecutarSeparando(const std::vector<std::string>& a
 }
 
 std::vector<std::string> EstacaoE2E::MensagensDiagnostico() const {
-  std::vector<std::string> mensagens;
-  for (const fs::path& arquivo : ArquivosDeLog(raiz_ / "LOG" / "TraviaSondex")) {
-    const std::string texto = LerTexto(arquivo);
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-      std::size_t fim = texto.find("\r\n", inicio);
-      if (fim == std::string::npos) {
-        fim = texto.size();
-      }
-      const std::string linha = texto.substr(inicio, fim - inicio);
-      // "yyyy-mm-dd hh:nn:ss.zzz " before the message.
-      mensagens.push_back(linha.size() >= 24 ? linha.substr(24) : linha);
-      inicio = fim + 2;
-    }
-  }
-  return mensagens;
+  return testing::MensagensDiagnostico(raiz_ / "LOG" / "TraviaSondex");
 }
 
 std::string EstacaoE2E::TextoLogSistema() const {

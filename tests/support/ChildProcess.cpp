@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -50,8 +51,18 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argumentos,
 
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&acoes, 1, 2);
+  int tubo[2] = {-1, -1};
+  if (saida.empty()) {
+    if (::pipe(tubo) != 0) {
+      throw std::runtime_error("pipe failed");
+    }
+    posix_spawn_file_actions_adddup2(&acoes, tubo[1], 1);
+    posix_spawn_file_actions_addclose(&acoes, tubo[0]);
+    posix_spawn_file_actions_addclose(&acoes, tubo[1]);
+  } else {
+    posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&acoes, 1, 2);
+  }
   posix_spawn_file_actions_addopen(&acoes, 0, "/dev/null", O_RDONLY, 0);
   // The child must not inherit signals blocked by the test runner.
   posix_spawnattr_t atributos;
@@ -64,6 +75,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argumentos,
   const int erro = posix_spawn(&pid, argv[0], &acoes, &atributos, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&acoes);
   posix_spawnattr_destroy(&atributos);
+  if (tubo[1] >= 0) {
+    ::close(tubo[1]);
+    tubo_ = tubo[0];
+  }
   if (erro != 0) {
     throw std::runtime_error("cannot start " + argumentos[0] + ": " + std::strerror(erro));
   }
@@ -75,6 +90,9 @@ ChildProcess::~ChildProcess() {
     ::kill(pid_, SIGKILL);
     int status = 0;
     ::waitpid(pid_, &status, 0);
+  }
+  if (tubo_ >= 0) {
+    ::close(tubo_);
   }
 }
 
@@ -106,6 +124,40 @@ std::string ChildProcess::Saida() const {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::string ChildProcess::LerLinha(int esperaMs) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
+  for (;;) {
+    const auto fim = pendente_.find('\n');
+    if (fim != std::string::npos) {
+      std::string linha = pendente_.substr(0, fim);
+      pendente_.erase(0, fim + 1);
+      return linha;
+    }
+    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           limite - std::chrono::steady_clock::now())
+                           .count();
+    pollfd pfd{tubo_, POLLIN, 0};
+    if (tubo_ < 0 || resta <= 0 || ::poll(&pfd, 1, static_cast<int>(resta)) <= 0) {
+      return {};
+    }
+    char bloco[256];
+    const ssize_t n = ::read(tubo_, bloco, sizeof bloco);
+    if (n <= 0) {
+      return {};
+    }
+    pendente_.append(bloco, static_cast<std::size_t>(n));
+  }
+}
+
+int ChildProcess::Terminar() {
+  Sinalizar(SIGTERM);
+  if (!Aguardar(2000)) {
+    Sinalizar(SIGKILL);
+    Aguardar(5000);
+  }
+  return status_ && *status_ >= 0 ? *status_ : -1;
 }
 
 } // namespace sondex::testing

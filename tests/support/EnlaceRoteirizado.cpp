@@ -110,36 +110,4 @@ void EnlaceRoteirizado::LimparBuffers() {
   pendente_.clear();
 }
 
-std::vector<std::string> MensagensDiagnostico() {
-  std::vector<std::filesystem::path> arquivos;
-  const auto pasta = CaminhoTalvora("C:\\TALVORA\\LOG\\TraviaSondex\\");
-  std::error_code erro;
-  for (auto it = std::filesystem::recursive_directory_iterator(pasta, erro);
-       !erro && it != std::filesystem::recursive_directory_iterator(); it.increment(erro)) {
-    if (it->is_regular_file()) {
-      arquivos.push_back(it->path());
-    }
-  }
-  std::sort(arquivos.begin(), arquivos.end());
-  std::vector<std::string> mensagens;
-  for (const auto& arquivo : arquivos) {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::stringstream conteudo;
-    conteudo << entrada.rdbuf();
-    const std::string texto = conteudo.str();
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-      auto fim = texto.find("\r\n", inicio);
-      if (fim == std::string::npos) {
-        fim = texto.size();
-      }
-      // "yyyy-mm-dd hh:nn:ss.zzz " is 24 characters.
-      const std::string linha = texto.substr(inicio, fim - inicio);
-      mensagens.push_back(linha.size() >= 24 ? linha.substr(24) : linha);
-      inicio = fim + 2;
-    }
-  }
-  return mensagens;
-}
-
 } // namespace sondex::testing

@@ -4,6 +4,7 @@
 
 #include "reading/ClientSocket.h"
 #include "reading/ComPort.h"
+#include "support/LogTeste.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -83,9 +84,5 @@ public:
 private:
   EnlaceRoteirizado& enlace_;
 };
-
-// The messages of every diagnostic log line written under the current TALVORA_ROOT, in order
-// (timestamps and line ends stripped).
-std::vector<std::string> MensagensDiagnostico();
 
 } // namespace sondex::testing

@@ -30,6 +30,11 @@ std::string TextoFixture() {
 
 } // namespace
 
+bool EmIntegracaoContinua() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string_view(ci) == "true";
+}
+
 std::optional<ServidorPostgres> ServidorDoAmbiente() {
   const char* host = std::getenv("SONDEX_PG_HOST");
   const char* porta = std::getenv("SONDEX_PG_PORT");

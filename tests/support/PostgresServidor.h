@@ -18,6 +18,21 @@ struct ServidorPostgres {
 // The server exported by scripts/throwaway-postgres.sh (SONDEX_PG_HOST, SONDEX_PG_PORT).
 std::optional<ServidorPostgres> ServidorDoAmbiente();
 
+// True when the suite runs under CI (CI=true), where a missing peer is a failure, not a skip.
+bool EmIntegracaoContinua();
+
+// In SetUp or a test: without the server, fails under CI and skips elsewhere.
+#define SONDEX_EXIGIR_POSTGRES(servidor)                                                           \
+  do {                                                                                             \
+    if (!(servidor)) {                                                                             \
+      if (::sondex::testing::EmIntegracaoContinua()) {                                             \
+        FAIL() << "no PostgreSQL server: run the suite through scripts/with-postgres.sh";          \
+      }                                                                                            \
+      GTEST_SKIP() << "no PostgreSQL server (SONDEX_PG_HOST/SONDEX_PG_PORT not set; "              \
+                      "see scripts/throwaway-postgres.sh)";                                        \
+    }                                                                                              \
+  } while (false)
+
 // A connection as "postgres" with the station password. Throws EDatabaseError.
 std::unique_ptr<TConexaoBanco> ConectarComo(const ServidorPostgres& servidor,
                                             const std::string& base);

@@ -15,14 +15,7 @@ namespace sondex::testing {
 void BancoTest::SetUp() {
   StationTest::SetUp();
   servidor_ = ServidorDoAmbiente();
-  if (!servidor_) {
-    const char* ci = std::getenv("CI");
-    if (ci != nullptr && std::string(ci) == "true") {
-      FAIL() << "no PostgreSQL server: run the suite through scripts/with-postgres.sh";
-    }
-    GTEST_SKIP() << "no PostgreSQL server (SONDEX_PG_HOST/SONDEX_PG_PORT not set; "
-                    "see scripts/throwaway-postgres.sh)";
-  }
+  SONDEX_EXIGIR_POSTGRES(servidor_);
   nomeBanco_ = CriarBanco(*servidor_, ComEstacao());
   EscreverConfiguracao(servidor_->Porta, nomeBanco_);
   conexao_ = UtilsDB::getConexao(false);

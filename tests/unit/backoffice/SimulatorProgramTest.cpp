@@ -3,7 +3,7 @@
 #include "backoffice/udm_veeder.h"
 #include "platform/Paths.h"
 #include "support/BackOfficeSupport.h"
-#include "support/ProcessoFilho.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,9 @@ TEST_F(SimulatorProgramTest, ServesTheTankFileInTheChosenFormAndRecordsRequests)
   Escrever(tanques, R"([{"tan_cd_tanque":5,"tan_ds_veeder_root":"7","tan_ds_referencia":"D"}])");
   const std::string programa = SONDEX_TOOLS_DIR "/backoffice_sim/backoffice_sim";
   {
-    testing::ProcessoFilho simulador(programa, {"--port", "0", "--tanks", tanques.string(),
-                                                "--form", "CAMDAD", "--camel", "--record",
-                                                registro.string(), "--script", roteiro.string()});
+    testing::ChildProcess simulador({programa, "--port", "0", "--tanks", tanques.string(), "--form",
+                                     "CAMDAD", "--camel", "--record", registro.string(), "--script",
+                                     roteiro.string()});
     const int porta = std::atoi(simulador.LerLinha(10000).c_str());
     ASSERT_GT(porta, 0) << "the simulator did not print its port";
     EscreverEnderecos("http://127.0.0.1:" + std::to_string(porta) + "/");
@@ -77,7 +77,9 @@ TEST_F(SimulatorProgramTest, BadOptionsEndWithTheUsageText) {
   const std::vector<std::vector<std::string>> casos = {
       {"--form", "XYZ"}, {"--form"}, {"--port", "abc"}, {"--desconhecida"}};
   for (const auto& argumentos : casos) {
-    testing::ProcessoFilho simulador(SONDEX_TOOLS_DIR "/backoffice_sim/backoffice_sim", argumentos);
+    std::vector<std::string> linha{SONDEX_TOOLS_DIR "/backoffice_sim/backoffice_sim"};
+    linha.insert(linha.end(), argumentos.begin(), argumentos.end());
+    testing::ChildProcess simulador(linha);
     EXPECT_EQ(simulador.LerLinha(10000), "") << argumentos[0]; // no port: it never listened
     EXPECT_EQ(simulador.Terminar(), 2) << argumentos[0];
   }

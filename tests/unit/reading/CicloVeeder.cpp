@@ -5,6 +5,7 @@
 #include "database/Aplicacao.h"
 #include "gauges/Familias.h"
 #include "platform/Paths.h"
+#include "support/LogTeste.h"
 
 #include <fmt/format.h>
 
@@ -82,29 +83,7 @@ TServicoThread& CicloVeederTest::Thread() {
 }
 
 std::vector<std::string> CicloVeederTest::LinhasDiagnostico() const {
-  std::vector<std::filesystem::path> arquivos;
-  const auto pasta = CaminhoTalvora("C:\\TALVORA\\LOG\\TraviaSondex\\");
-  if (std::filesystem::exists(pasta)) {
-    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {
-      if (e.is_regular_file()) {
-        arquivos.push_back(e.path());
-      }
-    }
-  }
-  std::sort(arquivos.begin(), arquivos.end());
-  // Each line: "yyyy-mm-dd hh:nn:ss.zzz " + message + CR LF.
-  constexpr std::size_t kCarimbo = 24;
-  std::vector<std::string> linhas;
-  for (const auto& arquivo : arquivos) {
-    const std::string texto = Ler(arquivo);
-    std::size_t inicio = 0;
-    for (auto fim = texto.find("\r\n"); fim != std::string::npos;
-         inicio = fim + 2, fim = texto.find("\r\n", inicio)) {
-      const std::string linha = texto.substr(inicio, fim - inicio);
-      linhas.push_back(linha.size() >= kCarimbo ? linha.substr(kCarimbo) : linha);
-    }
-  }
-  return linhas;
+  return MensagensDiagnostico();
 }
 
 std::vector<std::string> CicloVeederTest::Corpos(const std::string& caminho) const {

@@ -11,6 +11,7 @@
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
 #include "service/Principal.h"
+#include "support/LogTeste.h"
 #include "support/PostgresTeste.h"
 #include "support/TestEnvironment.h"
 
@@ -58,17 +59,7 @@ protected:
     return todos;
   }
   // The log lines without their timestamps.
-  std::vector<std::string> Mensagens() const {
-    std::vector<std::string> linhas;
-    const std::string texto = LogDiagnostico();
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-      const std::size_t fim = texto.find("\r\n", inicio);
-      linhas.push_back(texto.substr(inicio + 24, fim - inicio - 24));
-      inicio = fim + 2;
-    }
-    return linhas;
-  }
+  std::vector<std::string> Mensagens() const { return testing::MensagensDeLog(LogDiagnostico()); }
 
   BackOfficeSimulator simulador_;
   std::unique_ptr<Tdm_veeder> modulo_;

@@ -3,7 +3,7 @@
 #include "SimuladorVeeder.h"
 #include "reading/ClientSocket.h"
 #include "reading/ComPort.h"
-#include "support/ProcessoFilho.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +115,8 @@ TEST(VeederSimTransport, ACommandCutShortDoesNotSwallowTheNextOne) {
 TEST(VeederSimProgram, AnswersOverTcpAndAPseudoTerminal) {
   const std::string arquivo = ::testing::TempDir() + "veeder_sim_test.conf";
   std::ofstream(arquivo) << "tank 01 volume=8502\n";
-  testing::ProcessoFilho simulador(std::string(SONDEX_TOOLS_DIR) + "/veeder_sim/veeder_sim",
-                                   {"--config", arquivo, "--tcp", "0", "--pty"});
+  testing::ChildProcess simulador({std::string(SONDEX_TOOLS_DIR) + "/veeder_sim/veeder_sim",
+                                   "--config", arquivo, "--tcp", "0", "--pty"});
   const std::string linhaTcp = simulador.LerLinha(10000);
   const std::string linhaPty = simulador.LerLinha(10000);
   ASSERT_EQ(linhaTcp.rfind("TCP port: ", 0), 0u) << linhaTcp;
