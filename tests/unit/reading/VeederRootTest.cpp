@@ -2,7 +2,7 @@
 // reply.
 #include "reading/VeederRoot.h"
 
-#include "ConsoleVeeder.h"
+#include "modulos/Veeder.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "reading/EstadoLeitura.h"
@@ -21,9 +21,9 @@ using testing::MensagensDiagnostico;
 
 // Tank 01, seven fields, the first one given.
 std::string Inventario(std::string_view eco, std::string_view volume) {
-  return veeder_sim::QuadroVeeder(std::string(eco) + "2503070905" + "01" + "1" + "0000" + "07" +
-                                  std::string(volume) + "44FA0000" + "45ABE000" + "43960000" +
-                                  "00000000" + "41A40000" + "00000000");
+  return gauge_sim::veeder::QuadroVeeder(std::string(eco) + "2503070905" + "01" + "1" + "0000" +
+                                         "07" + std::string(volume) + "44FA0000" + "45ABE000" +
+                                         "43960000" + "00000000" + "41A40000" + "00000000");
 }
 
 class VeederRootTest : public testing::StationTest {
