@@ -94,14 +94,18 @@ int main(int argc, char** argv) {
     const auto falhas = sondex::gauge_sim::LerTextoConfiguracao(
         texto.str(), [&familiaLida](const auto& linha) { return familiaLida.LerLinha(linha); });
     sondex::gauge_sim::SimuladorMedidor simulador(std::move(modulo), falhas);
+    // Each line is printed only once its transport is open: a refusal prints nothing.
     if (porta >= 0) {
-      std::cout << "TCP port: " << simulador.OuvirTcp(endereco, porta) << std::endl;
+      const int aberta = simulador.OuvirTcp(endereco, porta);
+      std::cout << "TCP port: " << aberta << std::endl;
     }
     if (pty) {
-      std::cout << "Serial device: " << simulador.AbrirPseudoTerminal() << std::endl;
+      const std::string dispositivo = simulador.AbrirPseudoTerminal();
+      std::cout << "Serial device: " << dispositivo << std::endl;
     }
     if (portaHttp >= 0) {
-      std::cout << "HTTP port: " << simulador.OuvirHttp(portaHttp, certificado, chave) << std::endl;
+      const int aberta = simulador.OuvirHttp(portaHttp, certificado, chave);
+      std::cout << "HTTP port: " << aberta << std::endl;
     }
     std::signal(SIGINT, AoSinal);
     std::signal(SIGTERM, AoSinal);
