@@ -48,8 +48,8 @@ def start_simulators(build, work, tanks):
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     backoffice_port = int(backoffice.stdout.readline().strip())
     console_proc = subprocess.Popen(
-        [str(build / "tools/veeder_sim/veeder_sim"), "--config", str(work / "console.conf"),
-         "--tcp", "0"],
+        [str(build / "tools/gauge_sim/gauge_sim"), "--family", "veeder", "--config",
+         str(work / "console.conf"), "--tcp", "0"],
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     console_port = None
     for line in console_proc.stdout:

@@ -17,7 +17,7 @@ scripts/install-deps.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j2 --target SondexWeb backoffice_sim veeder_sim idle_bench
+cmake --build "$build" -j2 --target SondexWeb backoffice_sim gauge_sim idle_bench
 
 pasta=$(mktemp -d /tmp/sondex-idle-XXXXXX)
 chmod 755 "$pasta"
@@ -45,7 +45,7 @@ JSON
   --record "$pasta/requisicoes.jsonl" >"$pasta/backoffice.porta" 2>"$pasta/backoffice.log" &
 pids+=($!)
 printf 'tank 01 volume=8502 capacity=15000\n' >"$pasta/console.conf"
-"$build/tools/veeder_sim/veeder_sim" --config "$pasta/console.conf" --tcp 0 >"$pasta/console.out" 2>&1 &
+"$build/tools/gauge_sim/gauge_sim" --family veeder --config "$pasta/console.conf" --tcp 0 >"$pasta/console.out" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
   [ -s "$pasta/backoffice.porta" ] && grep -q 'TCP port' "$pasta/console.out" && break

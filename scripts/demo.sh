@@ -27,7 +27,7 @@ construcao=${SONDEX_DEMO_BUILD:-build}
 if [ ! -f "$construcao/CMakeCache.txt" ]; then
   cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim veeder_sim
+cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim
 
 demo=$(mktemp -d /tmp/sondex-demo-XXXXXX)
 chmod 755 "$demo"
@@ -67,7 +67,7 @@ tank 04 volume=977.2 capacity=10000
 delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
-"$construcao/tools/veeder_sim/veeder_sim" --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
+"$construcao/tools/gauge_sim/gauge_sim" --family veeder --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
 pids+=($!)
 
 for _ in $(seq 100); do

@@ -86,16 +86,16 @@ void EstacaoE2E::TearDown() {
 }
 
 int EstacaoE2E::IniciarConsoleTcp(const std::string& configuracao) {
-  console_ =
-      std::make_unique<veeder_sim::SimuladorVeeder>(veeder_sim::LerConfiguracao(configuracao));
+  console_ = std::make_unique<gauge_sim::veeder::SimuladorVeeder>(
+      gauge_sim::veeder::LerConfiguracao(configuracao));
   const int porta = console_->OuvirTcp("127.0.0.1", 0);
   console_->Iniciar();
   return porta;
 }
 
 std::string EstacaoE2E::IniciarConsolePty(const std::string& configuracao) {
-  console_ =
-      std::make_unique<veeder_sim::SimuladorVeeder>(veeder_sim::LerConfiguracao(configuracao));
+  console_ = std::make_unique<gauge_sim::veeder::SimuladorVeeder>(
+      gauge_sim::veeder::LerConfiguracao(configuracao));
   std::string dispositivo = console_->AbrirPseudoTerminal();
   console_->Iniciar();
   return dispositivo;

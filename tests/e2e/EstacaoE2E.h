@@ -3,8 +3,8 @@
 #pragma once
 
 #include "BackOfficeSimulator.h"
-#include "SimuladorVeeder.h"
 #include "database/ConexaoBanco.h"
+#include "modulos/Veeder.h"
 #include "platform/IniFile.h"
 #include "support/ChildProcess.h"
 #include "support/PostgresServidor.h"
@@ -41,7 +41,7 @@ protected:
   int IniciarConsoleTcp(const std::string& configuracao);
   // Starts the console simulator on a pseudo-terminal; returns the device path.
   std::string IniciarConsolePty(const std::string& configuracao);
-  veeder_sim::SimuladorVeeder& Console() { return *console_; }
+  gauge_sim::veeder::SimuladorVeeder& Console() { return *console_; }
 
   // Writes Conf/veeder.ini with the given text.
   void EscreverVeeder(const std::string& texto);
@@ -79,7 +79,7 @@ private:
   std::optional<ServidorPostgres> servidor_;
   std::string nomeBanco_;
   std::unique_ptr<BackOfficeSimulator> backOffice_;
-  std::unique_ptr<veeder_sim::SimuladorVeeder> console_;
+  std::unique_ptr<gauge_sim::veeder::SimuladorVeeder> console_;
   int saidas_ = 0;
 };
 

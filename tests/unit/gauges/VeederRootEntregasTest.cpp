@@ -1,7 +1,7 @@
 // The walk over the console's delivery report: records in order, echo, and what a damaged report
 // gives.
-#include "ConsoleVeeder.h"
 #include "gauges/VeederRootProtocolo.h"
+#include "modulos/Veeder.h"
 #include "platform/Exception.h"
 #include "support/TestEnvironment.h"
 
@@ -16,8 +16,8 @@ using testing::Momento;
 
 class VeederRootEntregasTest : public testing::StationTest {
 protected:
-  static veeder_sim::ConfiguracaoConsole Console() {
-    return veeder_sim::LerConfiguracao(
+  static gauge_sim::veeder::ConfiguracaoConsole Console() {
+    return gauge_sim::veeder::LerConfiguracao(
         "clock 2503070905\n"
         "tank 01 volume=8502\n"
         "tank 02 volume=100\n"
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(VeederRootEntregasTest, RecordsComeInTheConsolesOrder) {
-  const std::string resposta = veeder_sim::ResponderComando(Console(), "i20201");
+  const std::string resposta = gauge_sim::veeder::ResponderComando(Console(), "i20201");
   TEntregasVeeder entregas("\x01i20201", resposta);
   EXPECT_EQ(entregas.EcoEnviado(), "i20201");
   EXPECT_EQ(entregas.EcoLido(), "i20201");
@@ -59,7 +59,7 @@ TEST_F(VeederRootEntregasTest, RecordsComeInTheConsolesOrder) {
 }
 
 TEST_F(VeederRootEntregasTest, TheNetworkFormWithoutControlCharactersWalksTheSame) {
-  std::string resposta = veeder_sim::ResponderComando(Console(), "i20201");
+  std::string resposta = gauge_sim::veeder::ResponderComando(Console(), "i20201");
   std::erase_if(resposta, [](char c) { return c == '\x01' || c == '\x03'; });
   TEntregasVeeder entregas("\x01i20201", "@@##" + resposta);
   EXPECT_TRUE(entregas.EcoConfere());
@@ -67,13 +67,13 @@ TEST_F(VeederRootEntregasTest, TheNetworkFormWithoutControlCharactersWalksTheSam
 }
 
 TEST_F(VeederRootEntregasTest, ATankWithoutDeliveriesAndAWrongEchoGiveNoRecords) {
-  TEntregasVeeder vazio("\x01i20202", veeder_sim::ResponderComando(Console(), "i20202"));
+  TEntregasVeeder vazio("\x01i20202", gauge_sim::veeder::ResponderComando(Console(), "i20202"));
   EXPECT_TRUE(vazio.EcoConfere());
   EXPECT_TRUE(Todas(vazio).empty());
 
   auto console = Console();
   console.Falhas.EcoErrado = true;
-  TEntregasVeeder errado("\x01i20201", veeder_sim::ResponderComando(console, "i20201"));
+  TEntregasVeeder errado("\x01i20201", gauge_sim::veeder::ResponderComando(console, "i20201"));
   EXPECT_EQ(errado.EcoLido(), "i20202");
   EXPECT_FALSE(errado.EcoConfere());
 
@@ -86,7 +86,7 @@ TEST_F(VeederRootEntregasTest, ATankWithoutDeliveriesAndAWrongEchoGiveNoRecords)
 }
 
 TEST_F(VeederRootEntregasTest, ARecordCountsWhileItHoldsItsEndingVolume) {
-  const std::string resposta = veeder_sim::ResponderComando(Console(), "i20201");
+  const std::string resposta = gauge_sim::veeder::ResponderComando(Console(), "i20201");
   struct Caso {
     std::size_t corte; // SOH + header 21 + records of 102
     std::size_t entregas;
@@ -112,12 +112,12 @@ TEST_F(VeederRootEntregasTest, ARecordWithoutTheEndingVolumeIsNotADelivery) {
   const std::string registro = std::string("25030608002503060830") + "04" + "447A0000" +
                                "447A0000" + "00000000" + "41A00000";
   TEntregasVeeder entregas("\x01i20201",
-                           veeder_sim::QuadroVeeder("i20201250307090501101" + registro));
+                           gauge_sim::veeder::QuadroVeeder("i20201250307090501101" + registro));
   EXPECT_TRUE(Todas(entregas).empty());
 }
 
 TEST_F(VeederRootEntregasTest, AnUnreadableCountOrDateIsAConversionError) {
-  const std::string base = veeder_sim::ResponderComando(Console(), "i20201");
+  const std::string base = gauge_sim::veeder::ResponderComando(Console(), "i20201");
   struct Caso {
     std::size_t posicao; // from SOH: header 22, then the record
     const char* texto;
@@ -136,7 +136,7 @@ TEST_F(VeederRootEntregasTest, AnUnreadableCountOrDateIsAConversionError) {
 }
 
 TEST_F(VeederRootEntregasTest, EveryCutOfAReportWalksSafely) {
-  const std::string resposta = veeder_sim::ResponderComando(Console(), "i20201");
+  const std::string resposta = gauge_sim::veeder::ResponderComando(Console(), "i20201");
   std::size_t anterior = 0;
   for (std::size_t corte = 0; corte <= resposta.size(); ++corte) {
     TEntregasVeeder entregas("\x01i20201", resposta.substr(0, corte));

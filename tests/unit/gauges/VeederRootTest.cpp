@@ -1,7 +1,7 @@
 // Veeder-Root exchanges over the serial port and the socket, and the decoding of the inventory
 // reply.
-#include "ConsoleVeeder.h"
 #include "gauges/VeederRootProtocolo.h"
+#include "modulos/Veeder.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
@@ -21,9 +21,9 @@ using testing::MensagensDiagnostico;
 
 // Tank 01, seven fields, the first one given.
 std::string Inventario(std::string_view eco, std::string_view volume) {
-  return veeder_sim::QuadroVeeder(std::string(eco) + "2503070905" + "01" + "1" + "0000" + "07" +
-                                  std::string(volume) + "44FA0000" + "45ABE000" + "43960000" +
-                                  "00000000" + "41A40000" + "00000000");
+  return gauge_sim::veeder::QuadroVeeder(std::string(eco) + "2503070905" + "01" + "1" + "0000" +
+                                         "07" + std::string(volume) + "44FA0000" + "45ABE000" +
+                                         "43960000" + "00000000" + "41A40000" + "00000000");
 }
 
 class VeederRootTest : public testing::StationTest {

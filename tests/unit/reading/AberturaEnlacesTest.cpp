@@ -2,8 +2,7 @@
 // on an unusable link.
 #include "reading/AberturaEnlaces.h"
 
-#include "ConsoleVeeder.h"
-#include "SimuladorVeeder.h"
+#include "modulos/Veeder.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
@@ -81,7 +80,8 @@ TEST_F(AberturaEnlacesTest, APortThatCannotOpenLogsOnceAndRestarts) {
 }
 
 TEST_F(AberturaEnlacesTest, SocketConnectsToTheDefaultAddressAndLogsItsEvents) {
-  veeder_sim::SimuladorVeeder console(veeder_sim::LerConfiguracao("tank 01 volume=1\n"));
+  gauge_sim::veeder::SimuladorVeeder console(
+      gauge_sim::veeder::LerConfiguracao("tank 01 volume=1\n"));
   const int porta = console.OuvirTcp("127.0.0.1", 0);
   console.Iniciar();
   Configurar("PORTA_SOCKET=" + std::to_string(porta) + "\r\n");
@@ -104,7 +104,7 @@ TEST_F(AberturaEnlacesTest, SocketConnectsToTheDefaultAddressAndLogsItsEvents) {
 TEST_F(AberturaEnlacesTest, ARefusedConnectionRaisesASocketError) {
   int porta = 0;
   {
-    veeder_sim::SimuladorVeeder fechado(veeder_sim::ConfiguracaoConsole{});
+    gauge_sim::veeder::SimuladorVeeder fechado(gauge_sim::veeder::ConfiguracaoConsole{});
     porta = fechado.OuvirTcp("127.0.0.1", 0);
   }
   Configurar("IP=127.0.0.1\r\nPORTA_SOCKET=" + std::to_string(porta) + "\r\n");
@@ -117,7 +117,7 @@ TEST_F(AberturaEnlacesTest, ARefusedConnectionRaisesASocketError) {
 }
 
 TEST_F(AberturaEnlacesTest, SocketOpenReachesTheWantedState) {
-  veeder_sim::SimuladorVeeder console(veeder_sim::ConfiguracaoConsole{});
+  gauge_sim::veeder::SimuladorVeeder console(gauge_sim::veeder::ConfiguracaoConsole{});
   const int porta = console.OuvirTcp("127.0.0.1", 0);
   console.Iniciar();
   TClientSocket socket;

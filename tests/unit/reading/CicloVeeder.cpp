@@ -32,8 +32,8 @@ void CicloVeederTest::TearDown() {
 
 void CicloVeederTest::IniciarConsole(const std::string& configuracao, EnlaceConsole enlace) {
   enlace_ = enlace;
-  configuracaoConsole_ = veeder_sim::LerConfiguracao(configuracao);
-  console_ = std::make_unique<veeder_sim::SimuladorVeeder>(configuracaoConsole_);
+  configuracaoConsole_ = gauge_sim::veeder::LerConfiguracao(configuracao);
+  console_ = std::make_unique<gauge_sim::veeder::SimuladorVeeder>(configuracaoConsole_);
   if (enlace == EnlaceConsole::Tcp) {
     portaConsole_ = console_->OuvirTcp("127.0.0.1", 0);
   } else {
@@ -95,7 +95,7 @@ std::vector<std::string> CicloVeederTest::Corpos(const std::string& caminho) con
 }
 
 std::string CicloVeederTest::RespostaConsole(const std::string& comando) const {
-  return veeder_sim::ResponderComando(configuracaoConsole_, comando);
+  return gauge_sim::veeder::ResponderComando(configuracaoConsole_, comando);
 }
 
 std::size_t PosicaoSequencia(const std::vector<std::string>& linhas,

@@ -2,9 +2,8 @@
 // simulator on loopback or a pseudo-terminal, the data module and a reading thread.
 #pragma once
 
-#include "ConsoleVeeder.h"
-#include "SimuladorVeeder.h"
 #include "backoffice/udm_veeder.h"
+#include "modulos/Veeder.h"
 #include "platform/IniFile.h"
 #include "reading/ServicoThread.h"
 #include "support/BackOfficeSupport.h"
@@ -55,8 +54,8 @@ protected:
   std::string RespostaConsole(const std::string& comando) const;
 
   EnlaceConsole enlace_ = EnlaceConsole::Tcp;
-  veeder_sim::ConfiguracaoConsole configuracaoConsole_;
-  std::unique_ptr<veeder_sim::SimuladorVeeder> console_;
+  gauge_sim::veeder::ConfiguracaoConsole configuracaoConsole_;
+  std::unique_ptr<gauge_sim::veeder::SimuladorVeeder> console_;
   int portaConsole_ = 0;
   std::string dispositivoConsole_;
   std::unique_ptr<Tdm_veeder> dm_;

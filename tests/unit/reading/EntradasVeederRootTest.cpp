@@ -189,13 +189,13 @@ TEST_F(EntradasVeederRootTest, ARefusalWithAReportEndsTheProcessBeforeTheDeliver
 
 TEST_F(EntradasVeederRootTest, ASkippedTankStillMovesTheRotationOn) {
   Preparar(EnlaceConsole::Tcp, {Tanque(11, "01", "01"), Tanque(12, "02", "02")});
-  const veeder_sim::FalhasSimuladas semFalhas;
-  veeder_sim::FalhasSimuladas ecoErrado;
+  const gauge_sim::veeder::FalhasSimuladas semFalhas;
+  gauge_sim::veeder::FalhasSimuladas ecoErrado;
   ecoErrado.EcoErrado = true;
   struct Caso {
     const char* nome;
     const char* filtro;
-    veeder_sim::FalhasSimuladas falhas;
+    gauge_sim::veeder::FalhasSimuladas falhas;
     ListaComandos comandos;
   };
   const Caso casos[] = {

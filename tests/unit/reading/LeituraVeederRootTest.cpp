@@ -110,7 +110,7 @@ TEST_P(LeituraVeederRootPorEnlace, ConsoleFaultsSkipTheTankWithTheirOwnLines) {
   Configurar();
   DefinirTanques({Tanque(11, "01", "01")});
   const bool serial = GetParam() == EnlaceConsole::Serial;
-  using Falhas = veeder_sim::FalhasSimuladas;
+  using Falhas = gauge_sim::veeder::FalhasSimuladas;
   Falhas silencio;
   silencio.Silencio = true;
   Falhas ecoErrado;
@@ -148,7 +148,9 @@ TEST_P(LeituraVeederRootPorEnlace, ConsoleFaultsSkipTheTankWithTheirOwnLines) {
     auto configuracao = configuracaoConsole_;
     configuracao.Falhas = c.falhas;
     const std::string lido =
-        c.falhas.Silencio ? "" : LidoNaPorta(veeder_sim::ResponderComando(configuracao, "i20101"));
+        c.falhas.Silencio
+            ? ""
+            : LidoNaPorta(gauge_sim::veeder::ResponderComando(configuracao, "i20101"));
     std::vector<std::string> esperadas{"[Envio]\x01i20101", "[String Lida na Porta]" + lido};
     esperadas.insert(esperadas.end(), c.depoisDaLeitura.begin(), c.depoisDaLeitura.end());
     const auto linhas = LinhasDiagnostico();

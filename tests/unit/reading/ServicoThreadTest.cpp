@@ -2,10 +2,9 @@
 #include "reading/ServicoThread.h"
 
 #include "BackOfficeSimulator.h"
-#include "ConsoleVeeder.h"
-#include "SimuladorVeeder.h"
 #include "backoffice/udm_veeder.h"
 #include "gauges/Familias.h"
+#include "modulos/Veeder.h"
 #include "platform/Exception.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
@@ -140,8 +139,8 @@ TEST_F(ServicoThreadTest, AFailedStartSaysWhyInTheSystemLog) {
 TEST_F(ServicoThreadTest, AStopDuringACycleWaitsForTheCycleToEnd) {
   // A console on loopback with one tank; the back office holds its tank list a while, so the stop
   // request arrives while the cycle runs on the main thread.
-  veeder_sim::SimuladorVeeder console(
-      veeder_sim::LerConfiguracao("clock 2503070905\ntank 01 volume=8502\n"));
+  gauge_sim::veeder::SimuladorVeeder console(
+      gauge_sim::veeder::LerConfiguracao("clock 2503070905\ntank 01 volume=8502\n"));
   const int porta = console.OuvirTcp("127.0.0.1", 0);
   console.Iniciar();
   Configurar("[CONFIGURACAO]\r\nUNIDADE_NEGOCIO=1\r\nPROTOCOLO=VEDEER_ROOT\r\nTEMPO=30\r\n"

@@ -1,8 +1,7 @@
 // The serial port over a pseudo-terminal and the socket over loopback, against the Veeder-Root
 // console simulator: real bytes end to end, faults included.
-#include "ConsoleVeeder.h"
-#include "SimuladorVeeder.h"
 #include "gauges/VeederRootProtocolo.h"
+#include "modulos/Veeder.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "reading/AberturaEnlaces.h"
@@ -26,7 +25,7 @@ constexpr const char* kConsole = "clock 2503070905\n"
                                  "delivery 01 start=2503060800 end=2503060830 from=1000 to=5000\n"
                                  "delivery 01 start=2503070600 end=2503070640 from=4500 to=9000\n";
 
-using Falhas = veeder_sim::FalhasSimuladas;
+using Falhas = gauge_sim::veeder::FalhasSimuladas;
 
 Falhas Ligar(bool Falhas::*chave) {
   Falhas f;
@@ -85,7 +84,7 @@ protected:
   // The field offset of the link's replies: "POSICAO" on the serial line, 0 on the network.
   int posicao_ = 0;
 
-  veeder_sim::SimuladorVeeder console_{veeder_sim::LerConfiguracao(kConsole)};
+  gauge_sim::veeder::SimuladorVeeder console_{gauge_sim::veeder::LerConfiguracao(kConsole)};
 };
 
 TEST_F(VeederConsoleTest, SerialLinkReadsVolumesAndEveryDelivery) {
@@ -228,8 +227,8 @@ TEST_F(VeederConsoleTest, NetworkLinkDropsALateReplyBeforeTheNextTanksExchange) 
 }
 
 TEST_F(VeederConsoleTest, AConsoleThatHangsUpLeavesTheSocketInactive) {
-  auto console =
-      std::make_unique<veeder_sim::SimuladorVeeder>(veeder_sim::LerConfiguracao(kConsole));
+  auto console = std::make_unique<gauge_sim::veeder::SimuladorVeeder>(
+      gauge_sim::veeder::LerConfiguracao(kConsole));
   const int porta = console->OuvirTcp("127.0.0.1", 0);
   console->Iniciar();
   Escrever(ArquivoConfiguracaoVeeder(),

@@ -1,6 +1,6 @@
-// The Veeder-Root console simulator: its frames, its configuration file, and the program itself.
-#include "ConsoleVeeder.h"
-#include "SimuladorVeeder.h"
+// The gauge simulator's Veeder-Root module: its frames, its configuration file, its stream, and
+// the program serving it.
+#include "modulos/Veeder.h"
 #include "reading/ClientSocket.h"
 #include "reading/ComPort.h"
 #include "support/ChildProcess.h"
@@ -13,7 +13,7 @@
 namespace sondex {
 namespace {
 
-using namespace veeder_sim;
+using namespace gauge_sim::veeder;
 
 unsigned SomaDoQuadro(std::string_view quadro) {
   unsigned soma = 0;
@@ -23,7 +23,7 @@ unsigned SomaDoQuadro(std::string_view quadro) {
   return soma;
 }
 
-TEST(VeederSimFrames, ChecksumCompletesTheSumToZero) {
+TEST(GaugeSimVeederFrames, ChecksumCompletesTheSumToZero) {
   const auto config = LerConfiguracao("clock 2503070905\ntank 01 volume=8502\n"
                                       "delivery 01 start=2503060800 end=2503060830 from=1 to=2\n");
   for (const char* comando : {"i20101", "i20201"}) {
@@ -42,7 +42,7 @@ TEST(VeederSimFrames, ChecksumCompletesTheSumToZero) {
   EXPECT_EQ(ChecksumVeeder(""), "0000");
 }
 
-TEST(VeederSimFrames, InventoryReplyHasTheConsolesLayout) {
+TEST(GaugeSimVeederFrames, InventoryReplyHasTheConsolesLayout) {
   const auto config =
       LerConfiguracao("clock 2503070905\ntank 07 volume=8502 product=4 status=0008");
   const std::string r = ResponderComando(config, "i20107");
@@ -63,7 +63,7 @@ TEST(VeederSimFrames, InventoryReplyHasTheConsolesLayout) {
                                            "9999FF1B\x03");
 }
 
-TEST(VeederSimConfig, MistakesNameTheirLine) {
+TEST(GaugeSimVeederConfig, MistakesNameTheirLine) {
   const char* erradas[] = {
       "tank 1 volume=1",                           // one digit
       "tank 01 volume=abc",                        // not a number
@@ -91,7 +91,7 @@ TEST(VeederSimConfig, MistakesNameTheirLine) {
   EXPECT_TRUE(config.Falhas.Silencio);
 }
 
-TEST(VeederSimTransport, ACommandCutShortDoesNotSwallowTheNextOne) {
+TEST(GaugeSimVeederTransport, ACommandCutShortDoesNotSwallowTheNextOne) {
   SimuladorVeeder console(LerConfiguracao("tank 01 volume=8502\ntank 02 volume=3200\n"));
   TClientSocket socket;
   socket.Address = "127.0.0.1";
@@ -112,10 +112,10 @@ TEST(VeederSimTransport, ACommandCutShortDoesNotSwallowTheNextOne) {
   socket.Close();
 }
 
-TEST(VeederSimProgram, AnswersOverTcpAndAPseudoTerminal) {
-  const std::string arquivo = ::testing::TempDir() + "veeder_sim_test.conf";
+TEST(GaugeSimVeederProgram, AnswersOverTcpAndAPseudoTerminal) {
+  const std::string arquivo = ::testing::TempDir() + "gauge_sim_veeder_test.conf";
   std::ofstream(arquivo) << "tank 01 volume=8502\n";
-  testing::ChildProcess simulador({std::string(SONDEX_TOOLS_DIR) + "/veeder_sim/veeder_sim",
+  testing::ChildProcess simulador({std::string(SONDEX_TOOLS_DIR) + "/gauge_sim/gauge_sim",
                                    "--config", arquivo, "--tcp", "0", "--pty"});
   const std::string linhaTcp = simulador.LerLinha(10000);
   const std::string linhaPty = simulador.LerLinha(10000);

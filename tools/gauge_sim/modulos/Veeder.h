@@ -1,12 +1,17 @@
-// The simulated Veeder-Root console: its configuration, its computer-format replies and its
-// fault switches, without any I/O.
+// The Veeder-Root console family: its configuration, its computer-format replies and its own fault
+// switches, the module that serves them and the simulator the tests run in-process.
 #pragma once
 
+#include "Falhas.h"
+#include "ModuloMedidor.h"
+#include "SimuladorMedidor.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace sondex::veeder_sim {
+namespace sondex::gauge_sim::veeder {
 
 struct TanqueSimulado {
   std::string Numero; // two digits, as the console numbers it ("01")
@@ -24,11 +29,10 @@ struct EntregaSimulada {
   double VolumeFim = 0;
 };
 
-struct FalhasSimuladas {
-  bool Silencio = false;           // never answer
+// The shared switches (silence, noise, delay, cut), which the transports apply, and the
+// console's own.
+struct FalhasSimuladas : FalhasComuns {
   bool EcoErrado = false;          // echo the next tank's number
-  std::string Ruido;               // bytes sent before the reply
-  int AtrasoMs = 0;                // wait this long before answering
   bool VolumeZero = false;         // report every volume as 0
   bool VolumeNegativo = false;     // report every volume as -100
   bool TanqueDesconhecido = false; // treat every tank as unknown
@@ -54,9 +58,25 @@ std::string ChecksumVeeder(std::string_view quadro);
 // SOH + body + "&&" + checksum + ETX.
 std::string QuadroVeeder(std::string_view corpo);
 
-// The console's reply to one command (the six characters after SOH, e.g. "i20101"), fault
-// switches applied except silence and delay, which the transport honours. A command the console
-// does not know, or an unknown tank, gets SOH "9999FF1B" ETX.
+// The console's reply to one command (the six characters after SOH, e.g. "i20101"), its own fault
+// switches applied. A command the console does not know, or an unknown tank, gets SOH "9999FF1B"
+// ETX.
+std::string RespostaVeeder(const ConfiguracaoConsole& config, std::string_view comando);
+
+// The bytes the simulator sends for one command: RespostaVeeder with the shared noise and cut
+// applied. Silence and delay are the transport's.
 std::string ResponderComando(const ConfiguracaoConsole& config, std::string_view comando);
 
-} // namespace sondex::veeder_sim
+// The module of the gauge simulator's table.
+std::unique_ptr<ModuloMedidor> CriarModuloVeeder();
+
+// The simulator serving one console, for tests that run it in-process.
+class SimuladorVeeder : public SimuladorMedidor {
+public:
+  explicit SimuladorVeeder(ConfiguracaoConsole config);
+
+  // Changes the fault switches, shared and the console's own, while serving.
+  void DefinirFalhas(const FalhasSimuladas& falhas);
+};
+
+} // namespace sondex::gauge_sim::veeder
