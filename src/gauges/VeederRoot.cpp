@@ -8,11 +8,14 @@
 #include "reading/ClientSocket.h"
 #include "reading/LoteTanques.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace sondex {
 namespace {
@@ -73,8 +76,74 @@ std::string EcoVeeder(std::string_view texto) {
   return std::string(texto.substr(i == std::string_view::npos ? 0 : i, 6));
 }
 
+namespace {
+
+constexpr std::string_view kRespostaNaoSuportada = "\x01"
+                                                   "9999FF1B\x03";
+
+// The framed replies in what was received (SOH, text, "&&", four upper-case hexadecimal digits,
+// ETX): whether one verifies, and the checksums of the first that does not.
+struct TQuadrosVeeder {
+  bool verificado = false;
+  std::optional<TChecksumVeeder> divergente;
+};
+
+TQuadrosVeeder ExaminarQuadros(std::string_view recebido) {
+  TQuadrosVeeder quadros;
+  for (auto soh = recebido.find(kSoh); soh != std::string_view::npos;
+       soh = recebido.find(kSoh, soh + 1)) {
+    const auto fim = recebido.find("&&", soh);
+    if (fim == std::string_view::npos || fim + 7 > recebido.size() || recebido[fim + 6] != kEtx) {
+      continue;
+    }
+    const std::string_view lido = recebido.substr(fim + 2, 4);
+    if (!std::all_of(lido.begin(), lido.end(), HexMaiusculo)) {
+      continue;
+    }
+    unsigned soma = 0;
+    for (const char c : recebido.substr(soh, fim + 2 - soh)) {
+      soma += static_cast<unsigned char>(c);
+    }
+    const std::string esperado = fmt::format("{:04X}", (0x10000u - (soma & 0xFFFFu)) & 0xFFFFu);
+    if (esperado == lido) {
+      quadros.verificado = true;
+      return quadros;
+    }
+    if (!quadros.divergente) {
+      quadros.divergente = TChecksumVeeder{esperado, std::string(lido)};
+    }
+  }
+  return quadros;
+}
+
+// Logs the checksum line of a reply whose frame never verified; true when one verifies or none is
+// whole (a reply cut short and the "unsupported" answer keep their own handling).
+bool ConfereChecksum(std::string_view resposta) {
+  const auto divergente = ChecksumDivergenteVeeder(resposta);
+  if (divergente) {
+    GravarLog("Checksum inválido: esperado " + divergente->esperado + ", lido " + divergente->lido);
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+std::optional<TChecksumVeeder> ChecksumDivergenteVeeder(std::string_view recebido) {
+  if (recebido.find(kRespostaNaoSuportada) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  TQuadrosVeeder quadros = ExaminarQuadros(recebido);
+  return quadros.verificado ? std::nullopt : std::move(quadros.divergente);
+}
+
+bool RespostaCompletaVeeder(std::string_view recebido) {
+  return recebido.find(kRespostaNaoSuportada) != std::string_view::npos ||
+         ExaminarQuadros(recebido).verificado;
+}
+
 std::string getDadosVeederCom(const TIniFile& ini, TRelogio& relogio, TEnlace& porta,
-                              std::string_view comando, std::size_t maximo) {
+                              std::string_view comando, std::size_t maximo, bool* checksumConfere) {
   porta.LimparBuffers();
   if (!porta.Conectado()) {
     FalhaDaPorta("Porta serial não pode ser inicializada !");
@@ -84,23 +153,30 @@ std::string getDadosVeederCom(const TIniFile& ini, TRelogio& relogio, TEnlace& p
   } catch (const Exception&) {
     FalhaDaPorta("[Erro ao escrever na porta serial]" + std::string(comando));
   }
-  relogio.Dormir(TempoEspera(ini));
   std::string resposta;
   try {
-    resposta = porta.Receber(maximo);
+    resposta = ReceberAteCompleta(porta, relogio, TempoEspera(ini), maximo, RespostaCompletaVeeder);
   } catch (const Exception&) {
     FalhaDaPorta("[Erro ao ler a porta");
+  }
+  const bool confere = ConfereChecksum(resposta);
+  if (checksumConfere != nullptr) {
+    *checksumConfere = confere;
   }
   return resposta;
 }
 
 std::string getDadosVeederSocket(const TIniFile& ini, TRelogio& relogio, TEnlace& socket,
-                                 std::string_view comando) {
+                                 std::string_view comando, bool* checksumConfere) {
   // A reply that came after the previous exchange gave up would otherwise be read as this one's.
   socket.LimparBuffers();
   socket.Enviar(comando);
-  relogio.Dormir(TempoEspera(ini));
-  std::string texto = socket.Receber(TClientSocket::kMaximoRecepcao);
+  std::string texto = ReceberAteCompleta(socket, relogio, TempoEspera(ini),
+                                         TClientSocket::kMaximoRecepcao, RespostaCompletaVeeder);
+  const bool confere = ConfereChecksum(texto);
+  if (checksumConfere != nullptr) {
+    *checksumConfere = confere;
+  }
   const auto inicio = texto.find("i201");
   if (inicio != std::string::npos) {
     texto.erase(0, inicio);
@@ -261,14 +337,17 @@ bool TEntregasVeeder::Proxima(TEntregaVeeder& entrega) {
 
 namespace {
 
-using TTroca = std::function<std::string(const std::string& comando, std::size_t maximo)>;
+// One exchange: the reply, at most maximo characters; confere says whether its checksum held.
+using TTroca =
+    std::function<std::string(const std::string& comando, std::size_t maximo, bool& confere)>;
 
 // One tank's inventory: the request, the echo check and the volume.
 TLeituraTanque LerTanqueVeeder(const TTroca& trocar, int deslocamento, TRelogio& relogio,
                                const TTanqueMedidor& tanque) {
   const std::string comando = ComandoVeeder("i201", tanque.medidor);
   GravarLog("[Envio]" + comando);
-  const std::string resposta = trocar(comando, kTamanhoRespostaInventario);
+  bool confere = true;
+  const std::string resposta = trocar(comando, kTamanhoRespostaInventario, confere);
   GravarLog("[String Lida na Porta]" + resposta);
   if (resposta.empty()) {
     return TLeituraTanque::Inexistente();
@@ -278,7 +357,7 @@ TLeituraTanque LerTanqueVeeder(const TTroca& trocar, int deslocamento, TRelogio&
   GravarLog("SEnvio: " + enviado);
   GravarLog("StrLida: " + lido);
   std::optional<TValoresVeeder> valores;
-  if (enviado == lido) {
+  if (confere && enviado == lido) {
     valores = DecompoeStringVeeder(resposta, deslocamento);
     if (!valores) {
       GravarLog("2-Erro decompomdo string veeder->" + resposta);
@@ -326,13 +405,14 @@ void LerEntradasVeederRoot(TContextoLeitura& contexto, const TTroca& trocar) {
   const int codigo = tanques.FieldByName("tan_cd_tanque").AsInteger();
   const std::string comando = ComandoVeeder("i202", numero);
   GravarLog("[Envio]" + comando);
-  const std::string resposta = trocar(comando, kMaximoRespostaEntregas);
+  bool confere = true;
+  const std::string resposta = trocar(comando, kMaximoRespostaEntregas, confere);
   GravarLog("[String Lida na Porta]" + resposta);
 
   TEntregasVeeder entregas(comando, resposta);
   GravarLog("SEnvio: " + entregas.EcoEnviado());
   GravarLog("StrLida: " + entregas.EcoLido());
-  if (!entregas.EcoConfere()) {
+  if (!confere || !entregas.EcoConfere()) {
     return;
   }
   const std::string chave = std::string(ini::kUltimaEntradaTanque) + numero;
@@ -371,9 +451,10 @@ double LeituraTanquesVeederRoot(TContextoLeitura& contexto, std::string_view ref
     deslocamento = PosicaoCampos(arquivo);
     AbrePortaComVeeder(arquivo, contexto.serial);
   }
-  const TTroca trocar = [&](const std::string& comando, std::size_t maximo) {
-    return rede ? getDadosVeederSocket(arquivo, contexto.relogio, contexto.rede, comando)
-                : getDadosVeederCom(arquivo, contexto.relogio, contexto.serial, comando, maximo);
+  const TTroca trocar = [&](const std::string& comando, std::size_t maximo, bool& confere) {
+    return rede ? getDadosVeederSocket(arquivo, contexto.relogio, contexto.rede, comando, &confere)
+                : getDadosVeederCom(arquivo, contexto.relogio, contexto.serial, comando, maximo,
+                                    &confere);
   };
 
   TLoteTanques lote(contexto);

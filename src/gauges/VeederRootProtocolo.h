@@ -21,9 +21,9 @@ inline constexpr char kSoh = '\x01';
 inline constexpr char kEtx = '\x03';
 // Length of a one-tank inventory reply with seven data fields, SOH and ETX included.
 inline constexpr std::size_t kTamanhoRespostaInventario = 89;
-// How much of a delivery report a serial exchange reads: a report lists several records, and a cut
-// at 89 characters would leave only the oldest one.
-inline constexpr std::size_t kMaximoRespostaEntregas = 4096;
+// How much of a delivery report an exchange reads at most: the whole report up to its ETX, with a
+// cap against a console that never stops.
+inline constexpr std::size_t kMaximoRespostaEntregas = 64 * 1024;
 
 // SOH + function ("i201", "i202") + the tank number with blanks trimmed.
 std::string ComandoVeeder(std::string_view funcao, std::string_view tanque);
@@ -32,20 +32,37 @@ std::string ComandoVeeder(std::string_view funcao, std::string_view tanque);
 // the echo "i201" + tank that the console repeats in its reply.
 std::string EcoVeeder(std::string_view texto);
 
-// Exchange over the serial port: clears the buffers, sends the command, sleeps "TEMPO" ms and
-// reads what has arrived, at most maximo characters (SOH and ETX included). A closed port ("Porta
-// serial não pode ser inicializada !"), a failed write ("[Erro ao escrever na porta serial]" +
-// command) or a failed read ("[Erro ao ler a porta") is logged and restarts the process; should
-// the restart return, the error is raised (EInOutError).
+// Whether what was received is a whole reply: SOH, the text, "&&", four hexadecimal digits whose
+// checksum verifies (the 16-bit two's complement of the sum of every byte from SOH through "&&"),
+// ETX; or the console's "unsupported" answer SOH "9999FF1B" ETX. Bytes around it do not matter.
+bool RespostaCompletaVeeder(std::string_view recebido);
+
+struct TChecksumVeeder {
+  std::string esperado;
+  std::string lido;
+};
+
+// The checksum a framed reply should carry and the one it carries, when no framed reply in what
+// was received verifies; nothing when one does, or when none is whole.
+std::optional<TChecksumVeeder> ChecksumDivergenteVeeder(std::string_view recebido);
+
+// Both exchanges clear what is waiting, send the command and receive until the reply is whole
+// (RespostaCompletaVeeder) or "TEMPO" ms have passed on the clock. A reply whose frame never
+// verified writes "Checksum inválido: esperado XXXX, lido YYYY" and sets *checksumConfere false.
+
+// Exchange over the serial port, reading at most maximo characters (SOH and ETX included). A closed
+// port ("Porta serial não pode ser inicializada !"), a failed write ("[Erro ao escrever na porta
+// serial]" + command) or a failed read ("[Erro ao ler a porta") is logged and restarts the
+// process; should the restart return, the error is raised (EInOutError).
 std::string getDadosVeederCom(const TIniFile& ini, TRelogio& relogio, TEnlace& porta,
                               std::string_view comando,
-                              std::size_t maximo = kTamanhoRespostaInventario);
+                              std::size_t maximo = kTamanhoRespostaInventario,
+                              bool* checksumConfere = nullptr);
 
-// Exchange over the socket: drops what is waiting from an earlier exchange, sends the command,
-// sleeps "TEMPO" ms and receives what has arrived. A reply holding "i201" is returned from its
-// first "i201"; any other has every SOH and ETX removed. Socket errors are raised (ESocketError).
+// Exchange over the socket. A reply holding "i201" is returned from its first "i201"; any other has
+// every SOH and ETX removed. Socket errors are raised (ESocketError).
 std::string getDadosVeederSocket(const TIniFile& ini, TRelogio& relogio, TEnlace& socket,
-                                 std::string_view comando);
+                                 std::string_view comando, bool* checksumConfere = nullptr);
 
 // Each upper-case hexadecimal digit becomes its four base-2 digits, most significant first; any
 // other character is left as it is.

@@ -5,6 +5,7 @@
 #include "platform/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace sondex {
 
@@ -13,6 +14,13 @@ public:
   virtual ~TRelogio() = default;
   virtual TDateTime Agora() = 0;
   virtual void Dormir(std::int64_t milissegundos) = 0;
+  // Waits at most milissegundos of this clock for something outside the process (a link's
+  // bytes). esperar makes one real bounded wait of at most the milliseconds it is given and says
+  // whether what it waited for came. The real clock hands it the whole time.
+  virtual bool Aguardar(std::int64_t milissegundos,
+                        const std::function<bool(std::int64_t)>& esperar) {
+    return esperar(milissegundos);
+  }
 };
 
 // The clock of the process: the real one unless a test installed another.

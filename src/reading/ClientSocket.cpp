@@ -53,9 +53,17 @@ void TClientSocket::SendText(std::string_view texto) {
 }
 
 std::string TClientSocket::ReceiveText(std::size_t maximo) {
+  return ReceiveText(maximo, ReadTimeoutMs);
+}
+
+std::string TClientSocket::ReceberAte(std::size_t maximo, int esperaMs) {
+  return ReceiveText(maximo, esperaMs);
+}
+
+std::string TClientSocket::ReceiveText(std::size_t maximo, int esperaMs) {
   const bool estavaAtivo = Active();
   try {
-    std::string texto = cliente_.Receber(maximo, ReadTimeoutMs, ReadIntervalMs);
+    std::string texto = cliente_.Receber(maximo, esperaMs, ReadIntervalMs);
     if (estavaAtivo && !Active()) {
       LogarEvento("Socket  Disconnect");
     }

@@ -48,10 +48,13 @@ public:
   // The text that has arrived (at most maximo bytes) within the bounded read time. A peer that
   // closed the connection leaves the socket inactive ("Socket  Disconnect").
   std::string ReceiveText(std::size_t maximo = kMaximoRecepcao);
+  // The same, waiting at most esperaMs for the first byte.
+  std::string ReceiveText(std::size_t maximo, int esperaMs);
 
   bool Conectado() const override { return Active(); }
   void Enviar(std::string_view bytes) override { SendText(bytes); }
   std::string Receber(std::size_t maximo) override { return ReceiveText(maximo); }
+  std::string ReceberAte(std::size_t maximo, int esperaMs) override;
   void LimparBuffers() override;
   void Fechar() override { Close(); }
 

@@ -121,4 +121,8 @@ std::string TComPort::ReadStr(std::size_t count) {
   return porta_.Ler(count, ReadTimeoutMs, ReadIntervalMs);
 }
 
+std::string TComPort::ReceberAte(std::size_t maximo, int esperaMs) {
+  return porta_.Ler(maximo, esperaMs, ReadIntervalMs);
+}
+
 } // namespace sondex

@@ -94,6 +94,7 @@ public:
   bool Conectado() const override { return Connected(); }
   void Enviar(std::string_view bytes) override { WriteStr(bytes); }
   std::string Receber(std::size_t maximo) override { return ReadStr(maximo); }
+  std::string ReceberAte(std::size_t maximo, int esperaMs) override;
   void LimparBuffers() override { ClearBuffer(true, true); }
   void Fechar() override { Close(); }
 

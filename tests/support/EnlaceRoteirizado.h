@@ -52,6 +52,8 @@ public:
   bool Conectado() const override { return Aberto; }
   void Enviar(std::string_view bytes) override;
   std::string Receber(std::size_t maximo) override;
+  // What the script has ready: a scripted reply is there at once or never.
+  std::string ReceberAte(std::size_t maximo, int /*esperaMs*/) override { return Receber(maximo); }
   void LimparBuffers() override;
   void Fechar() override { Aberto = false; }
 
@@ -78,6 +80,9 @@ public:
   bool Conectado() const override { return enlace_.Conectado(); }
   void Enviar(std::string_view bytes) override { enlace_.Enviar(bytes); }
   std::string Receber(std::size_t maximo) override { return enlace_.Receber(maximo); }
+  std::string ReceberAte(std::size_t maximo, int esperaMs) override {
+    return enlace_.ReceberAte(maximo, esperaMs);
+  }
   void LimparBuffers() override { enlace_.LimparBuffers(); }
   void Fechar() override { enlace_.Fechar(); }
 

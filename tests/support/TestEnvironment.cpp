@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "platform/Processes.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,6 +31,17 @@ void FakeClock::Dormir(std::int64_t milissegundos) {
   if (AoDormir) {
     AoDormir(milissegundos);
   }
+}
+
+bool FakeClock::Aguardar(std::int64_t milissegundos,
+                         const std::function<bool(std::int64_t)>& esperar) {
+  const auto inicio = std::chrono::steady_clock::now();
+  const bool veio = esperar(std::min(milissegundos, kEsperaRealMs));
+  const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - inicio)
+                        .count();
+  Avancar(veio ? std::min<std::int64_t>(real, milissegundos) : milissegundos);
+  return veio;
 }
 
 void FakeClock::Ajustar(TDateTime quando) {

@@ -21,6 +21,11 @@ public:
   explicit FakeClock(TDateTime inicio) : agora_(inicio) {}
   TDateTime Agora() override;
   void Dormir(std::int64_t milissegundos) override;
+  // A short real wait (at most kEsperaRealMs); the clock then moves by the real time it took when
+  // what was awaited came, and by the whole time when it did not.
+  bool Aguardar(std::int64_t milissegundos,
+                const std::function<bool(std::int64_t)>& esperar) override;
+  static constexpr std::int64_t kEsperaRealMs = 300;
   void Ajustar(TDateTime quando);
   void Avancar(std::int64_t milissegundos);
   std::vector<std::int64_t> Sonos() const;

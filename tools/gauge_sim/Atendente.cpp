@@ -29,7 +29,7 @@ std::vector<Atendente::Envio> Atendente::ReceberFluxo(std::string& pendente) {
     if (falhas.Silencio || !troca.Resposta) {
       continue;
     }
-    envios.push_back({AplicarFalhas(falhas, *troca.Resposta), falhas.AtrasoMs});
+    envios.push_back({AplicarFalhas(falhas, *troca.Resposta), falhas.AtrasoMs, falhas.RitmoMs});
   }
   return envios;
 }

@@ -20,6 +20,7 @@ public:
   struct Envio {
     std::string Bytes;
     int AtrasoMs = 0;
+    int RitmoMs = 0; // one byte every this many milliseconds; 0: all at once
   };
   // Takes the requests out of the bytes received on one stream (pendente keeps what the module
   // left for later), records them and returns what goes out for each one answered: a silenced

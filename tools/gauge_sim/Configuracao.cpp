@@ -46,6 +46,8 @@ bool LerFalhaComum(const LinhaConfiguracao& linha, FalhasComuns& falhas) {
     falhas.Ruido = valor.empty() ? "@@##" : valor;
   } else if (chave == "delay") {
     falhas.AtrasoMs = static_cast<int>(NumeroNaLinha(linha, valor));
+  } else if (chave == "pace") {
+    falhas.RitmoMs = static_cast<int>(NumeroNaLinha(linha, valor));
   } else if (chave == "cut") {
     falhas.Corte = true;
     falhas.CorteBytes = 0;

@@ -12,6 +12,7 @@ struct FalhasComuns {
   bool Silencio = false;      // never answer
   std::string Ruido;          // bytes sent before the reply
   int AtrasoMs = 0;           // wait this long before answering
+  int RitmoMs = 0;            // on a byte stream, send the reply one byte every this many ms
   bool Corte = false;         // send only the start of the reply
   std::size_t CorteBytes = 0; // how much of it is sent; 0: its first half
 };

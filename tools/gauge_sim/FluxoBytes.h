@@ -44,7 +44,12 @@ private:
   void Enviar(Atendente::Envio envio) {
     auto bytes = std::make_shared<std::string>(std::move(envio.Bytes));
     auto eu = this->shared_from_this();
-    auto escrever = [eu, bytes] {
+    const int ritmo = envio.RitmoMs;
+    auto escrever = [eu, bytes, ritmo] {
+      if (ritmo > 0) {
+        eu->EnviarAosPoucos(bytes, 0, ritmo);
+        return;
+      }
       asio::async_write(eu->fluxo_, asio::buffer(*bytes),
                         [eu, bytes](const asio::error_code&, std::size_t) {});
     };
@@ -59,6 +64,28 @@ private:
         escrever();
       }
     });
+  }
+
+  // One byte, then the next after ritmoMs: a slow line.
+  void EnviarAosPoucos(std::shared_ptr<std::string> bytes, std::size_t posicao, int ritmoMs) {
+    if (posicao >= bytes->size()) {
+      return;
+    }
+    auto eu = this->shared_from_this();
+    asio::async_write(
+        fluxo_, asio::buffer(bytes->data() + posicao, 1),
+        [eu, bytes, posicao, ritmoMs](const asio::error_code& erro, std::size_t) {
+          if (erro) {
+            return;
+          }
+          auto relogio = std::make_shared<asio::steady_timer>(eu->fluxo_.get_executor(),
+                                                              std::chrono::milliseconds(ritmoMs));
+          relogio->async_wait([eu, bytes, posicao, ritmoMs, relogio](const asio::error_code& e) {
+            if (!e) {
+              eu->EnviarAosPoucos(bytes, posicao + 1, ritmoMs);
+            }
+          });
+        });
   }
 
   Atendente& atendente_;

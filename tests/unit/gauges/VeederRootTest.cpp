@@ -32,6 +32,10 @@ protected:
     StationTest::SetUp();
     Escrever(ArquivoConfiguracaoVeeder(), "[CONFIGURACAO]\r\nTEMPO=250\r\n");
   }
+  // Milliseconds the fake clock moved since inicio.
+  std::int64_t Decorrido(TDateTime inicio) {
+    return Clock().Agora().TotalMilliSeconds() - inicio.TotalMilliSeconds();
+  }
   // The volume a reply decodes to at that offset, or nothing.
   static std::optional<std::int32_t> Volume(std::string_view resposta, int posicao) {
     const auto valores = DecompoeStringVeeder(resposta, posicao);
@@ -117,20 +121,77 @@ TEST_F(VeederRootTest, EveryCutAndEveryOffsetDecodesSafely) {
   }
 }
 
-TEST_F(VeederRootTest, SerialExchangeClearsSendsWaitsAndReadsAtMost89) {
+TEST_F(VeederRootTest, SerialExchangeEndsAtTheWholeReplyAndReadsAtMost89) {
   const std::string reply = Inventario("i20101", "4604D800");
   EnlaceRoteirizado porta({{"\x01i20101", reply + "EXTRA"}});
-  EXPECT_EQ(getDadosVeederCom(Ini(), Relogio(), porta, "\x01i20101"), reply);
+  const TDateTime inicio = Clock().Agora();
+  bool confere = false;
+  EXPECT_EQ(getDadosVeederCom(Ini(), Relogio(), porta, "\x01i20101", 89, &confere), reply);
+  EXPECT_TRUE(confere);
   EXPECT_EQ(porta.Limpezas(), 1u);
-  EXPECT_EQ(Clock().Sonos(), (std::vector<std::int64_t>{250}));
+  // Whole before "TEMPO" (250 ms): the exchange did not wait it out.
+  EXPECT_LT(Decorrido(inicio), 250);
   EXPECT_TRUE(porta.Concluido());
 }
 
-TEST_F(VeederRootTest, SerialExchangeWaitsTheDefaultTimeAndReturnsNothingFromASilentConsole) {
-  Escrever(ArquivoConfiguracaoVeeder(), "[CONFIGURACAO]\r\nTEMPO=abc\r\n");
-  EnlaceRoteirizado porta({{"\x01i20101", ""}});
-  EXPECT_EQ(getDadosVeederCom(Ini(), Relogio(), porta, "\x01i20101"), "");
-  EXPECT_EQ(Clock().Sonos(), (std::vector<std::int64_t>{3000}));
+TEST_F(VeederRootTest, ASilentConsoleEndsTheExchangeAtTempoOrItsDefault) {
+  for (const auto& [tempo, esperado] : {std::pair{"250", 250}, std::pair{"abc", 3000}}) {
+    Escrever(ArquivoConfiguracaoVeeder(), std::string("[CONFIGURACAO]\r\nTEMPO=") + tempo + "\r\n");
+    EnlaceRoteirizado porta({{"\x01i20101", ""}});
+    const TDateTime inicio = Clock().Agora();
+    EXPECT_EQ(getDadosVeederCom(Ini(), Relogio(), porta, "\x01i20101"), "");
+    EXPECT_EQ(Decorrido(inicio), esperado) << tempo;
+  }
+}
+
+TEST_F(VeederRootTest, AReplyWhoseChecksumFailsIsMarkedAndLogged) {
+  std::string reply = Inventario("i20101", "4604D800");
+  const std::string certo = reply.substr(reply.size() - 5, 4);
+  reply.replace(reply.size() - 5, 4, "0000");
+  for (const bool rede : {false, true}) {
+    EnlaceRoteirizado enlace({{"\x01i20101", reply}});
+    const TDateTime inicio = Clock().Agora();
+    bool confere = true;
+    const std::string lido =
+        rede ? getDadosVeederSocket(Ini(), Relogio(), enlace, "\x01i20101", &confere)
+             : getDadosVeederCom(Ini(), Relogio(), enlace, "\x01i20101", 89, &confere);
+    EXPECT_FALSE(lido.empty());
+    EXPECT_FALSE(confere) << rede;
+    // The socket waits the bad frame out; the serial exchange stops at its 89 characters.
+    EXPECT_EQ(Decorrido(inicio), rede ? 250 : 0) << rede;
+    EXPECT_EQ(MensagensDiagnostico().back(),
+              "Checksum inválido: esperado " + certo + ", lido 0000");
+  }
+}
+
+TEST_F(VeederRootTest, WholeRepliesAndTheirChecksums) {
+  const std::string boa = Inventario("i20101", "4604D800");
+  std::string errada = boa;
+  errada.replace(errada.size() - 5, 4, "EF67");
+  const struct {
+    std::string recebido;
+    bool completa;
+    bool divergente;
+  } casos[] = {
+      {boa, true, false},
+      {boa + "EXTRA", true, false},                  // bytes after the reply
+      {"\x03noise\x03" + boa, true, false},          // an ETX inside the noise before SOH
+      {boa.substr(0, 60), false, false},             // cut short: not whole, nothing to judge
+      {boa.substr(0, boa.size() - 1), false, false}, // everything but the ETX
+      {errada, false, true},
+      {errada + boa, true, false}, // a bad frame, then a good one
+      {"\x01"
+       "9999FF1B\x03",
+       true, false}, // the console's "unsupported" answer
+      {"", false, false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(RespostaCompletaVeeder(c.recebido), c.completa) << testing::Escapar(c.recebido);
+    EXPECT_EQ(ChecksumDivergenteVeeder(c.recebido).has_value(), c.divergente)
+        << testing::Escapar(c.recebido);
+  }
+  EXPECT_EQ(ChecksumDivergenteVeeder(errada)->esperado, boa.substr(boa.size() - 5, 4));
+  EXPECT_EQ(ChecksumDivergenteVeeder(errada)->lido, "EF67");
 }
 
 TEST_F(VeederRootTest, SerialFailuresLogAndRestart) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 namespace sondex {
 namespace {
@@ -246,6 +247,79 @@ TEST_F(VeederConsoleTest, AConsoleThatHangsUpLeavesTheSocketInactive) {
   const auto m = testing::MensagensDiagnostico();
   EXPECT_EQ(m.back(), "Socket  Disconnect");
 }
+
+// The exchanges on the fake clock, whose waits for bytes are short real waits: how much of
+// "TEMPO" an exchange takes is read off the fake clock.
+class TempoDaTrocaTest : public VeederConsoleTest,
+                         public ::testing::WithParamInterface<bool /*rede*/> {
+protected:
+  void SetUp() override {
+    VeederConsoleTest::SetUp();
+    InstalarRelogio(&Clock());
+    if (GetParam()) {
+      AbrirConsoleRede(socket_);
+    } else {
+      const std::string dispositivo = console_.AbrirPseudoTerminal();
+      console_.Iniciar();
+      posicao_ = 1;
+      Escrever(ArquivoConfiguracaoVeeder(),
+               "[CONFIGURACAO]\r\nPORTA=" + dispositivo + "\r\nPOSICAO=1\r\n");
+      AbrePortaComVeeder(Ini(), porta_);
+    }
+    // "TEMPO" 3000 ms, the default: a console answers well within it.
+    TIniFile(ArquivoConfiguracaoVeeder()).DeleteKey("CONFIGURACAO", "TEMPO");
+  }
+  // One inventory exchange: the reply, whether its checksum held, and the clock's milliseconds.
+  std::tuple<std::string, bool, std::int64_t> Trocar() {
+    const std::string comando = ComandoVeeder("i201", "01");
+    const TDateTime inicio = Clock().Agora();
+    bool confere = false;
+    std::string resposta = GetParam()
+                               ? getDadosVeederSocket(Ini(), Relogio(), socket_, comando, &confere)
+                               : getDadosVeederCom(Ini(), Relogio(), porta_, comando,
+                                                   kTamanhoRespostaInventario, &confere);
+    return {std::move(resposta), confere,
+            Clock().Agora().TotalMilliSeconds() - inicio.TotalMilliSeconds()};
+  }
+
+  TClientSocket socket_;
+  TComPort porta_;
+};
+
+TEST_P(TempoDaTrocaTest, AWholeReplyEndsTheExchangeLongBeforeTempo) {
+  const auto [resposta, confere, ms] = Trocar();
+  EXPECT_TRUE(confere);
+  EXPECT_LT(ms, 1000);
+  EXPECT_EQ(DecompoeStringVeeder(resposta, posicao_)->Volume(), 8502);
+}
+
+TEST_P(TempoDaTrocaTest, AReplyArrivingByteByByteIsJoined) {
+  Falhas lenta;
+  lenta.RitmoMs = 2;
+  console_.DefinirFalhas(lenta);
+  const auto [resposta, confere, ms] = Trocar();
+  EXPECT_TRUE(confere);
+  EXPECT_GE(ms, 89) << "89 bytes at 2 ms each cannot come sooner";
+  EXPECT_LT(ms, 3000);
+  EXPECT_EQ(DecompoeStringVeeder(resposta, posicao_)->Volume(), 8502);
+}
+
+TEST_P(TempoDaTrocaTest, AWrongChecksumWaitsOutTempoAndIsMarked) {
+  console_.DefinirFalhas(Ligar(&Falhas::ChecksumErrado));
+  const auto [resposta, confere, ms] = Trocar();
+  EXPECT_FALSE(resposta.empty());
+  EXPECT_FALSE(confere);
+  if (GetParam()) {
+    EXPECT_EQ(ms, 3000) << "noise can fake an ETX: a frame that does not verify is waited out";
+  } else {
+    EXPECT_LT(ms, 3000) << "the 89 characters a serial inventory exchange reads are all in";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enlaces, TempoDaTrocaTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& caso) {
+                           return caso.param ? std::string("Tcp") : std::string("Serial");
+                         });
 
 } // namespace
 } // namespace sondex

@@ -83,6 +83,8 @@ bool LerLinhaConsole(const LinhaConfiguracao& linha, ConfiguracaoConsole& config
       f.VolumeNegativo = true;
     } else if (chave == "unknown-tank") {
       f.TanqueDesconhecido = true;
+    } else if (chave == "bad-checksum") {
+      f.ChecksumErrado = true;
     } else {
       return false;
     }
@@ -249,8 +251,16 @@ std::string RespostaVeeder(const ConfiguracaoConsole& config, std::string_view c
     return std::string(kDesconhecido);
   }
   const std::string agora = config.DataHora.empty() ? AgoraConsole() : config.DataHora;
-  return comando.substr(0, 4) == "i201" ? Inventario(config, *tanque, comando, agora)
-                                        : Entregas(config, *tanque, comando, agora);
+  std::string resposta = comando.substr(0, 4) == "i201"
+                             ? Inventario(config, *tanque, comando, agora)
+                             : Entregas(config, *tanque, comando, agora);
+  if (config.Falhas.ChecksumErrado && resposta.size() >= 5) {
+    // The four digits before ETX: one above what the bytes sum to.
+    const std::size_t digitos = resposta.size() - 5;
+    const unsigned valor = std::stoul(resposta.substr(digitos, 4), nullptr, 16);
+    resposta.replace(digitos, 4, fmt::format("{:04X}", (valor + 1) & 0xFFFFu));
+  }
+  return resposta;
 }
 
 std::string ResponderComando(const ConfiguracaoConsole& config, std::string_view comando) {

@@ -36,6 +36,7 @@ struct FalhasSimuladas : FalhasComuns {
   bool VolumeZero = false;         // report every volume as 0
   bool VolumeNegativo = false;     // report every volume as -100
   bool TanqueDesconhecido = false; // treat every tank as unknown
+  bool ChecksumErrado = false;     // a checksum one above the right one
 };
 
 struct ConfiguracaoConsole {
