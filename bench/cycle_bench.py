@@ -3,9 +3,11 @@
 
 Runs one Veeder-Root cycle over N tanks on TCP against the console and back-office simulator
 programs and compares its wall time with
-  - the floor the protocol imposes: (N + 1) exchanges, each waiting "TEMPO" before reading, plus
-    the console's own reply time (measured here with a bare client), and
+  - the floor: the console's own reply time for the (N + 1) exchanges (measured here with a bare
+    client); an exchange ends once its reply is whole, "TEMPO" is only its upper bound,
+  - the old floor, when every exchange waited the whole "TEMPO": (N + 1) x TEMPO, and
   - the process start-up and exit alone: the same run with a "PROTOCOLO" no reader answers to.
+The target is the whole run, start-up included, under 300 ms at the default TEMPO of 3000 ms.
 Prints the figures of every run and a summary; exits 1 when a run fails.
 
 It expects TALVORA_ROOT to point at an empty folder and the database settings file of a running
@@ -25,10 +27,10 @@ import time
 from datetime import datetime
 from pathlib import Path
 
-TARGET_MS = 150.0
+TARGET_MS = 300.0
 
 
-def start_simulators(build, work, tanks):
+def start_simulators(build, work, tanks, serial):
     tank_list = [
         {"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}", "TAN_DS_REFERENCIA": f"{i:02d}"}
         for i in range(1, tanks + 1)
@@ -39,6 +41,9 @@ def start_simulators(build, work, tanks):
         f"delivery {i:02d} start=2503060800 end=2503060830 from=1000 to=5000"
         for i in range(1, tanks + 1)
     ]
+    if serial:
+        # A 9600 bit/s line: about one character per millisecond.
+        console.append("fault pace=1")
     (work / "console.conf").write_text("\n".join(console) + "\n", encoding="utf-8")
 
     record = work / "requisicoes.jsonl"
@@ -49,19 +54,23 @@ def start_simulators(build, work, tanks):
     backoffice_port = int(backoffice.stdout.readline().strip())
     console_proc = subprocess.Popen(
         [str(build / "tools/gauge_sim/gauge_sim"), "--family", "veeder", "--config",
-         str(work / "console.conf"), "--tcp", "0"],
+         str(work / "console.conf"), "--tcp", "0"] + (["--pty"] if serial else []),
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     console_port = None
+    device = None
     for line in console_proc.stdout:
         if line.startswith("TCP port: "):
             console_port = int(line.split(":")[1])
+        elif line.startswith("Serial device: "):
+            device = line.split(": ", 1)[1].strip()
+        if console_port is not None and (device is not None or not serial):
             break
-    if console_port is None:
-        sys.exit("the console simulator printed no port")
-    return [backoffice, console_proc], backoffice_port, console_port, record
+    if console_port is None or (serial and device is None):
+        sys.exit("the console simulator printed no port or device")
+    return [backoffice, console_proc], backoffice_port, console_port, device, record
 
 
-def write_settings(root, pg_ini, backoffice_port, console_port, tempo, protocol):
+def write_settings(root, pg_ini, backoffice_port, console_port, device, tempo, protocol):
     conf = root / "Conf"
     conf.mkdir(parents=True, exist_ok=True)
     shutil.copy(pg_ini, conf / "PDVService.ini")
@@ -71,8 +80,10 @@ def write_settings(root, pg_ini, backoffice_port, console_port, tempo, protocol)
     (conf / "veeder.ini").write_text(
         "[CONFIGURACAO]\r\n"
         f"PROTOCOLO={protocol}\r\n"
-        "log=YES\r\nREDE=YES\r\nIP=127.0.0.1\r\n"
-        f"PORTA_SOCKET={console_port}\r\nTEMPO={tempo}\r\nLER_DESCARGA=YES\r\n"
+        "log=YES\r\n"
+        + (f"REDE=NO\r\nPORTA={device}\r\nBITSPORSEGUNDO=9600\r\nPOSICAO=1\r\n" if device else
+           f"REDE=YES\r\nIP=127.0.0.1\r\nPORTA_SOCKET={console_port}\r\n")
+        + f"TEMPO={tempo}\r\nLER_DESCARGA=YES\r\n"
         "UNIDADE_NEGOCIO=1\r\n", encoding="utf-8")
 
 
@@ -153,24 +164,28 @@ def main():
     parser.add_argument("--work", required=True, type=Path)
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--tanks", type=int, default=8)
-    parser.add_argument("--tempo", type=int, default=100)
+    parser.add_argument("--tempo", type=int, default=3000)
+    parser.add_argument("--serial", action="store_true",
+                        help="over a pseudo-terminal, the console paced at 9600 bit/s")
     args = parser.parse_args()
 
     root = Path(os.environ["TALVORA_ROOT"])
     binary = args.build / "SondexWeb"
     env = dict(os.environ)
-    processes, backoffice_port, console_port, record = start_simulators(
-        args.build, args.work, args.tanks)
+    processes, backoffice_port, console_port, device, record = start_simulators(
+        args.build, args.work, args.tanks, args.serial)
     failed = False
     try:
         inventory = console_reply_ms(console_port, "i20101")
         deliveries = console_reply_ms(console_port, "i20201")
         exchanges = args.tanks + 1
-        floor = exchanges * args.tempo + args.tanks * inventory + deliveries
+        floor = args.tanks * inventory + deliveries
+        old_floor = exchanges * args.tempo
 
         def series(protocol, check):
             nonlocal failed
-            write_settings(root, args.pg_ini, backoffice_port, console_port, args.tempo, protocol)
+            write_settings(root, args.pg_ini, backoffice_port, console_port, device, args.tempo,
+                           protocol)
             run_once(binary, env, root)  # warm-up: schema check, first token, page cache
             walls = []
             for i in range(args.runs):
@@ -221,20 +236,30 @@ def main():
         print("no successful runs")
         return 1
     print()
-    print(f"{args.tanks} tanks on TCP, TEMPO {args.tempo} ms, deliveries read (one tank)")
-    print(f"Floor: {exchanges} x {args.tempo} ms + console replies "
-          f"{floor - exchanges * args.tempo:.2f} ms = {floor:.1f} ms")
+    link = "a pseudo-terminal paced at 9600 bit/s" if args.serial else "TCP"
+    print(f"{args.tanks} tanks on {link}, TEMPO {args.tempo} ms, deliveries read (one tank)")
+    print(f"Floor (the console's replies): {floor:.1f} ms; "
+          f"old floor ({exchanges} x TEMPO {args.tempo} ms): {old_floor:.0f} ms")
     print(summary("Cycle run (SondexWeb EXECUTA)", cycle))
     print(summary("Start-up and exit alone (unrecognised PROTOCOLO)", startup))
-    overhead = statistics.median(cycle) - floor
+    median = statistics.median(cycle)
+    overhead = median - floor
     startup_median = statistics.median(startup)
-    print(f"Overhead above the floor, start-up included: {overhead:.1f} ms "
-          f"(target < {TARGET_MS:.0f} ms): {'met' if overhead < TARGET_MS else 'NOT met'}")
+    target = "" if args.serial else (f" (target < {TARGET_MS:.0f} ms): "
+                                     f"{'met' if median < TARGET_MS else 'NOT met'}")
+    print(f"Whole run, start-up included: {median:.1f} ms{target}; "
+          f"{median / old_floor * 100:.1f} % of the old floor")
+    print(f"Above the floor: {overhead:.1f} ms")
     print(f"  of which start-up and exit: {startup_median:.1f} ms; "
           f"the cycle itself: {overhead - startup_median:.1f} ms")
     print("Phases from the diagnostic log (median, ms; log stamps have 1 ms resolution):")
     for (protocol, name), values in phases.items():
         print(f"  {protocol:<12} {name:<40} {statistics.median(values):7.1f}")
+    if args.serial and ("VEDEER_ROOT", "cycle") in phases:
+        reading = statistics.median(phases[("VEDEER_ROOT", "cycle")])
+        print(f"Serial reading cycle: {reading:.1f} ms against {floor:.1f} ms the replies need on "
+              f"the line (target within 1.5 x): "
+              f"{'met' if reading <= 1.5 * floor else 'NOT met'} ({reading / floor:.2f} x)")
     return 1 if failed else 0
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmark of one foreground reading cycle: SondexWeb EXECUTA over 8 Veeder-Root tanks on TCP
-# ("TEMPO" 100 ms) against both simulator programs and a throwaway PostgreSQL, compared with the
+# ("TEMPO" 3000 ms, an exchange ending once its reply is whole) against both simulator programs and a throwaway PostgreSQL, compared with the
 # floor the protocol imposes and with the start-up alone. Extra arguments go to bench/cycle_bench.py
 # (--runs N, --tanks N, --tempo MS). SONDEX_BENCH_BUILD names the build folder (default build, the
 # optimised build the test suite uses; configured as RelWithDebInfo when new).
