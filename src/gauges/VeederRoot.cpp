@@ -318,7 +318,15 @@ bool TEntregasVeeder::Proxima(TEntregaVeeder& entrega) {
     restante_.clear();
     return false;
   }
-  const int campos = HexadecimalDeDoisDigitos(texto.substr(20, 2));
+  int campos = 0;
+  try {
+    campos = HexadecimalDeDoisDigitos(texto.substr(20, 2));
+  } catch (const EConvertError&) {
+    // Without its field count the next record cannot be found: the walk ends here.
+    entrega.Registro = std::string(texto);
+    restante_.clear();
+    throw;
+  }
   const std::size_t tamanho = kInicioCampos + kTamanhoCampo * static_cast<std::size_t>(campos);
   // The walk needs the record up to its ending volume; a reply read with a size limit may cut
   // the fields after it, which are not used.
@@ -326,12 +334,16 @@ bool TEntregasVeeder::Proxima(TEntregaVeeder& entrega) {
     restante_.clear();
     return false;
   }
-  entrega.Registro = std::string(texto.substr(0, tamanho));
-  entrega.Inicio = DataHoraVeeder(texto.substr(0, 10));
-  entrega.Fim = DataHoraVeeder(texto.substr(10, 10));
-  entrega.VolumeInicio = ConverteFloatVeeder(texto.substr(kInicioCampos, kTamanhoCampo));
-  entrega.VolumeFim = ConverteFloatVeeder(texto.substr(kInicioVolumeFim, kTamanhoCampo));
-  restante_.erase(0, tamanho);
+  // The walk moves past the record before reading it, so a record that cannot be read leaves the
+  // later ones to be walked.
+  const std::string registro(texto.substr(0, tamanho));
+  restante_.erase(0, std::min(tamanho, restante_.size()));
+  entrega.Registro = registro;
+  const std::string_view r = registro;
+  entrega.Inicio = DataHoraVeeder(r.substr(0, 10));
+  entrega.Fim = DataHoraVeeder(r.substr(10, 10));
+  entrega.VolumeInicio = ConverteFloatVeeder(r.substr(kInicioCampos, kTamanhoCampo));
+  entrega.VolumeFim = ConverteFloatVeeder(r.substr(kInicioVolumeFim, kTamanhoCampo));
   return true;
 }
 
@@ -417,7 +429,17 @@ void LerEntradasVeederRoot(TContextoLeitura& contexto, const TTroca& trocar) {
   }
   const std::string chave = std::string(ini::kUltimaEntradaTanque) + numero;
   TEntregaVeeder entrega;
-  while (entregas.Proxima(entrega)) {
+  for (;;) {
+    try {
+      if (!entregas.Proxima(entrega)) {
+        break;
+      }
+    } catch (const EConvertError& erro) {
+      // One bad record (line noise, a console's own fault) must not hold back the tank's other
+      // deliveries cycle after cycle.
+      GravarLog("Registro de entrega ignorado: " + entrega.Registro + " (" + erro.what() + ")");
+      continue;
+    }
     const TDateTime ultima =
         arquivo.ReadDateTime(ini::kLeituraEntrada, chave, entrega.Fim.IncSecond(-60));
     if (ultima >= entrega.Fim) {
@@ -428,7 +450,8 @@ void LerEntradasVeederRoot(TContextoLeitura& contexto, const TTroca& trocar) {
                                  entrega.Fim,
                                  static_cast<double>(entrega.VolumeInicio),
                                  static_cast<double>(entrega.VolumeFim),
-                                 static_cast<double>(entrega.VolumeFim - entrega.VolumeInicio)};
+                                 static_cast<double>(entrega.VolumeFim) -
+                                     static_cast<double>(entrega.VolumeInicio)};
     // Recorded as sent whatever the back office answers: a refusal without a report will not
     // change on a second offer, and holding on to it would keep every later delivery back.
     // Transport errors and reported refusals never get here (the process restarts first).

@@ -118,8 +118,9 @@ public:
 
   // The next record; false when the report has no more. A record cut before the end of its
   // ending volume (data field 5), or declaring fewer than five data fields, ends the walk; a
-  // record cut after it (a report the link cut short) still counts. Throws EConvertError for a
-  // field count that is not hexadecimal or a start or end that is not a valid date and time.
+  // record cut after it (a report the link cut short) still counts. Throws EConvertError, with
+  // the record in entrega.Registro, for a start or end that is not a valid date and time (the
+  // walk goes on after that record) or a field count that is not hexadecimal (the walk ends).
   bool Proxima(TEntregaVeeder& entrega);
 
 private:
