@@ -195,10 +195,11 @@ void GravarErroSistema(std::string_view mensagem) {
   GravarLogSistema("ERRO->" + std::string(mensagem));
 }
 
-void ReiniciaProcesso() {
+void ReiniciaProcesso(bool falha) {
   GravarLog("Reinicia Processo!");
-  TerminarProcessosPorNome(std::string(kNomeProcessoSondex),
-                           [](const std::string& erro) { GravarLog(erro); });
+  TerminarProcessosPorNome(
+      std::string(kNomeProcessoSondex), [](const std::string& erro) { GravarLog(erro); },
+      falha ? 1 : 0);
 }
 
 void ReiniciaProcessoSistema(std::string_view nomeExecutavel) {

@@ -25,11 +25,13 @@ void GravarLogSistema(std::string_view mensagem);
 void GravarErroSistema(std::string_view mensagem);
 
 // Logs "Reinicia Processo!" to the diagnostic log and ends every process named "SondexWeb",
-// this one included. Failures to end one process are logged and the walk goes on.
-void ReiniciaProcesso();
+// this one included: with exit status 1 after a failure, 0 when the foreground run ends as it
+// should. Failures to end one process are logged and the walk goes on.
+void ReiniciaProcesso(bool falha = true);
 
-// The same for the given executable (or the running one), logging to the system log and
-// swallowing every failure. The name is the file-name part of a Windows or local path, without
+// The same after a failure, for the given executable (or the running one), logging to the system
+// log and swallowing every failure. The name is the file-name part of a Windows or local path,
+// without
 // ".exe" ("C:\\...\\SondexWeb.exe" ends the processes named "SondexWeb").
 void ReiniciaProcessoSistema(std::string_view nomeExecutavel = {});
 

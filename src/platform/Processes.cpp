@@ -81,7 +81,8 @@ void DefinirGanchoTerminacao(GanchoTerminacao novo) {
 }
 
 void TerminarProcessosPorNome(const std::string& nome,
-                              const std::function<void(const std::string&)>& aoFalhar) {
+                              const std::function<void(const std::string&)>& aoFalhar,
+                              int statusProprio) {
   GanchoTerminacao atual;
   {
     std::lock_guard lock(mutexGancho);
@@ -115,7 +116,7 @@ void TerminarProcessosPorNome(const std::string& nome,
     aoFalhar(erro.message());
   }
   if (incluiProprio) {
-    _exit(0);
+    _exit(statusProprio);
   }
 }
 

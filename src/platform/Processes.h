@@ -19,7 +19,8 @@ std::string CaminhoExecutavel();
 std::string NomeProcesso(std::string_view executavel);
 
 // Ends every running process whose executable file name equals nome: the others first, then,
-// when it matches, the calling process (exit code 0; this call does not return then). A process
+// when it matches, the calling process (with the exit status given; this call does not return
+// then). A process
 // whose executable cannot be inspected (another user's) is matched by its short name instead, so
 // a failure to end it is not silent. A failure to end one process is reported to aoFalhar and
 // the walk goes on.
@@ -27,7 +28,8 @@ std::string NomeProcesso(std::string_view executavel);
 // When a test hook is installed, nothing is ended: the hook is called with the name instead
 // (it normally throws ProcessRestartRequested to unwind the caller).
 void TerminarProcessosPorNome(const std::string& nome,
-                              const std::function<void(const std::string&)>& aoFalhar);
+                              const std::function<void(const std::string&)>& aoFalhar,
+                              int statusProprio = 1);
 
 using GanchoTerminacao = std::function<void(const std::string& nome)>;
 // Installs the test hook; an empty function restores the real behaviour.

@@ -180,7 +180,8 @@ void TServicoThread::Executa() {
     iniFile->WriteTime(ini::kLeitura, ini::kHoraUltimaLeitura, Now());
     GravarLog("Voltou para a Thread");
     if (ExecucaoEmPrimeiroPlano()) {
-      ReiniciaProcesso();
+      // The foreground run ends after its one cycle, which went well.
+      ReiniciaProcesso(false);
     }
   } catch (const std::exception& e) {
     GravarLog(NomeClasse(e) + " Erro: " + e.what());

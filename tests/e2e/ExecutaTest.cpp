@@ -109,11 +109,12 @@ TEST_F(ExecutaE2E, ADeliveryIsUploadedOnceAcrossRuns) {
             "1,2");
 }
 
-TEST_F(ExecutaE2E, WithoutTheGaugeFileTheRunLogsItAndEnds) {
+TEST_F(ExecutaE2E, WithoutTheGaugeFileTheRunLogsItAndFails) {
   const ExecucaoPrograma r = Executar({"EXECUTA"}, kEsperaCicloMs);
 
   ASSERT_TRUE(r.Status.has_value()) << r.Saida;
-  EXPECT_EQ(*r.Status, 0) << r.Saida;
+  // A script or a technician must see that the run failed.
+  EXPECT_EQ(*r.Status, 1) << r.Saida;
   EXPECT_TRUE(EmOrdem(
       MensagensDiagnostico(),
       {"Atenção!\rArquivo de configuração do Veeder Root não encontrado", "Reinicia Processo!"}));
