@@ -360,19 +360,19 @@ TLeituraTanque LerTanqueVeeder(const TTroca& trocar, int deslocamento, TRelogio&
   GravarLog("[Envio]" + comando);
   bool confere = true;
   const std::string resposta = trocar(comando, kTamanhoRespostaInventario, confere);
-  GravarLog("[String Lida na Porta]" + resposta);
+  GravarLog("[String Lida na Porta]" + TextoDispositivo(resposta));
   if (resposta.empty()) {
     return TLeituraTanque::Inexistente();
   }
   const std::string enviado = EcoVeeder(comando);
   const std::string lido = EcoVeeder(resposta);
   GravarLog("SEnvio: " + enviado);
-  GravarLog("StrLida: " + lido);
+  GravarLog("StrLida: " + TextoDispositivo(lido));
   std::optional<TValoresVeeder> valores;
   if (confere && enviado == lido) {
     valores = DecompoeStringVeeder(resposta, deslocamento);
     if (!valores) {
-      GravarLog("2-Erro decompomdo string veeder->" + resposta);
+      GravarLog("2-Erro decompomdo string veeder->" + TextoDispositivo(resposta));
     } else {
       for (int i = 0; i < valores->camposInvalidos; ++i) {
         GravarLog("erro - calculo retorno veeder");
@@ -419,11 +419,11 @@ void LerEntradasVeederRoot(TContextoLeitura& contexto, const TTroca& trocar) {
   GravarLog("[Envio]" + comando);
   bool confere = true;
   const std::string resposta = trocar(comando, kMaximoRespostaEntregas, confere);
-  GravarLog("[String Lida na Porta]" + resposta);
+  GravarLog("[String Lida na Porta]" + TextoDispositivo(resposta));
 
   TEntregasVeeder entregas(comando, resposta);
   GravarLog("SEnvio: " + entregas.EcoEnviado());
-  GravarLog("StrLida: " + entregas.EcoLido());
+  GravarLog("StrLida: " + TextoDispositivo(entregas.EcoLido()));
   if (!confere || !entregas.EcoConfere()) {
     return;
   }
@@ -437,7 +437,8 @@ void LerEntradasVeederRoot(TContextoLeitura& contexto, const TTroca& trocar) {
     } catch (const EConvertError& erro) {
       // One bad record (line noise, a console's own fault) must not hold back the tank's other
       // deliveries cycle after cycle.
-      GravarLog("Registro de entrega ignorado: " + entrega.Registro + " (" + erro.what() + ")");
+      GravarLog("Registro de entrega ignorado: " + TextoDispositivo(entrega.Registro) + " (" +
+                TextoDispositivo(erro.what()) + ")");
       continue;
     }
     const TDateTime ultima =

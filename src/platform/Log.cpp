@@ -155,6 +155,27 @@ void GravarLog(std::string_view mensagem) {
   Acrescentar(ultimo.arquivo, std::string_view(linha.data(), linha.size()));
 }
 
+std::string TextoDispositivo(std::string_view bytes) {
+  std::string texto;
+  texto.reserve(bytes.size());
+  for (const char c : bytes) {
+    switch (c) {
+    case '\r':
+      texto += "\\r";
+      break;
+    case '\n':
+      texto += "\\n";
+      break;
+    case '\0':
+      texto += "\\0";
+      break;
+    default:
+      texto += c;
+    }
+  }
+  return texto;
+}
+
 std::string DobrarAcentos(std::string_view texto) {
   std::string r;
   r.reserve(texto.size());

@@ -17,6 +17,10 @@ bool LogAtivo();
 // on. Throws EInOutError when the folder or the file cannot be written.
 void GravarLog(std::string_view mensagem);
 
+// Bytes from a device as they go into a log line: CR, LF and NUL written as the visible escapes
+// "\r", "\n" and "\0", every other byte as it is, so a device cannot break or forge log lines.
+std::string TextoDispositivo(std::string_view bytes);
+
 // Appends the message, accents folded, to the hour's system log of the running executable.
 // Blank messages are skipped; never fails.
 void GravarLogSistema(std::string_view mensagem);

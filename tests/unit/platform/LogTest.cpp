@@ -158,6 +158,11 @@ TEST_F(LogTest, RestartRoutinesLogAndEndTheNamedProcesses) {
             "2025-03-07 09:05:03.042 Reinicia Processo!\r\n");
 }
 
+TEST(TextoDispositivo, LineBreaksAndNulBecomeVisibleEscapes) {
+  EXPECT_EQ(TextoDispositivo(std::string("a\r\nb\0c\x01\x03\\", 9)), "a\\r\\nb\\0c\x01\x03\\");
+  EXPECT_EQ(TextoDispositivo(""), "");
+}
+
 TEST(SepararTexto, NonStrictDelimitedText) {
   struct Caso {
     const char* texto;
