@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole system in one command: installs and builds, then runs one foreground reading of a
-# simulated Veeder-Root console (4 tanks, deliveries on) against a simulated back office and a
-# throwaway PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
-# the run failed or nothing reached the back office. SONDEX_DEMO_BUILD names the build folder
+# simulated Veeder-Root console (4 tanks, deliveries on), then one of each simulated web service
+# (NKL, TecNivel and ExcelBr over HTTPS), against a simulated back office and a throwaway
+# PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
+# a run failed or one of them sent nothing to the back office. SONDEX_DEMO_BUILD names the build folder
 # (default build, configured as RelWithDebInfo when new).
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
@@ -93,12 +94,60 @@ LER_DESCARGA=YES
 UNIDADE_NEGOCIO=1
 INI
 
-echo "== Running: SondexWeb EXECUTA (one reading cycle)"
 status=0
-# SondexWeb must not be the namespace's first process: that one ignores the SIGKILL of a restart.
-# shellcheck disable=SC2016 # $1 and $! belong to the inner shell
-timeout 120 "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || status=$?
-echo "   SondexWeb ended with status $status"
+executar() {
+  echo "== Running: SondexWeb EXECUTA (one reading cycle, $1)"
+  local s=0
+  # SondexWeb must not be the namespace's first process: that one ignores the SIGKILL of a restart.
+  # shellcheck disable=SC2016 # $1 and $! belong to the inner shell
+  timeout 120 "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || s=$?
+  echo "   SondexWeb ended with status $s"
+  [ "$s" -eq 0 ] || status=$s
+}
+executar VEDEER_ROOT
+
+echo "== Starting the web-service simulators (NKL, TecNivel, ExcelBr) over HTTPS"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
+  -addext subjectAltName=IP:127.0.0.1 -keyout "$demo/servicos-chave.pem" \
+  -out "$demo/servicos-cert.pem" >/dev/null 2>&1
+cat > "$demo/servicos.conf" <<'CONF'
+account user=posto@rede password=senha-demo
+point 01 value=8502.5 group=POSTO
+point 02 value=12033.6 group=POSTO
+point 03 value=4100 group=POSTO
+point 04 value=977.2 group=POSTO
+CONF
+for familia in nkl tecnivel excelbr; do
+  "$construcao/tools/gauge_sim/gauge_sim" --family "$familia" --config "$demo/servicos.conf" \
+    --http 0 --tls "$demo/servicos-cert.pem" "$demo/servicos-chave.pem" >"$demo/$familia.out" 2>&1 &
+  pids+=($!)
+done
+for familia in nkl tecnivel excelbr; do
+  for _ in $(seq 100); do grep -q 'HTTP port' "$demo/$familia.out" && break; sleep 0.1; done
+done
+porta() { sed -n 's/^HTTP port: //p' "$demo/$1.out"; }
+cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
+[ENDERECOS]
+BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
+NKL=https://127.0.0.1:$(porta nkl)
+TECNIVEL=https://127.0.0.1:$(porta tecnivel)
+EXCELBR=https://127.0.0.1:$(porta excelbr)
+CA_ARQUIVO=$demo/servicos-cert.pem
+INI
+for protocolo in NKL TECNIVEL EXCELBR; do
+  cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=$protocolo
+log=YES
+UNIDADE_NEGOCIO=1
+USUARIO=posto@rede
+SENHA=senha-demo
+[AUTENTIFICACAO]
+LOGIN=posto@rede
+SENHA=senha-demo
+INI
+  executar "$protocolo"
+done
 
 echo
 relatorio=0
@@ -114,14 +163,18 @@ for linha in open(sys.argv[1], encoding="utf-8"):
     except ValueError:
         continue
     if r["path"].endswith("TANQUE_MEDIDA/ATUALIZAR"):
-        medidas += corpo
+        medidas.append(corpo)
     elif r["path"].endswith("TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA"):
         entradas += corpo
 print("What reached the back office")
 print()
-print(f"{'Tank':>6}  {'Volume (L)':>12}  Back office works out deliveries")
-for m in medidas:
-    print(f"{m.get('TAM_CD_TANQUE', 0):>6}  {m['TAM_VL_VOLUME']:>12}  {'yes' if m['TAM_BL_CALCULAR_DESCARGA'] else 'no'}")
+leituras = ["Veeder-Root console", "NKL", "TecNivel", "ExcelBr"]
+for i, lote in enumerate(medidas):
+    print(f"Measures read from {leituras[i] if i < len(leituras) else '?'}")
+    print(f"{'Tank':>6}  {'Volume (L)':>12}  Back office works out deliveries")
+    for m in lote:
+        print(f"{m.get('TAM_CD_TANQUE', 0):>6}  {m['TAM_VL_VOLUME']:>12}  {'yes' if m['TAM_BL_CALCULAR_DESCARGA'] else 'no'}")
+    print()
 print()
 print(f"{'Tank':>6}  {'Start':<19}  {'End':<19}  {'From':>8}  {'To':>8}  {'Delivered':>9}")
 for e in entradas:
@@ -129,7 +182,7 @@ for e in entradas:
           f"{e['TAE_VL_VOLUME_INICIO']:>8}  {e['TAE_VL_VOLUME_FIM']:>8}  {e['TAE_VL_ENTRADA']:>9}")
 if not entradas:
     print("(none)")
-sys.exit(0 if medidas else 3)
+sys.exit(0 if len(medidas) == len(leituras) else 3)
 PY
 echo
 echo "Logs:"
@@ -145,6 +198,6 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 if [ "$relatorio" -ne 0 ]; then
-  echo "demo: FAILED: no measure reached the back office" >&2
+  echo "demo: FAILED: a reading sent no measure to the back office" >&2
   exit 1
 fi

@@ -7,6 +7,9 @@ namespace sondex {
 
 // One record per family, exported by the family's own file.
 extern const TFamiliaMedidor kFamiliaVeederRoot;
+extern const TFamiliaMedidor kFamiliaNKL;
+extern const TFamiliaMedidor kFamiliaExcelBr;
+extern const TFamiliaMedidor kFamiliaTecNivel;
 
 // The dispatch table in the product's order: the first row whose "PROTOCOLO" matches wins.
 TTabelaFamilias TabelaFamilias();

@@ -10,6 +10,9 @@ namespace {
 // "VEEDER_ROOT" matches nothing.
 const std::array kTabela = {
     &kFamiliaVeederRoot,
+    &kFamiliaNKL,
+    &kFamiliaExcelBr,
+    &kFamiliaTecNivel,
 };
 
 } // namespace

@@ -3,11 +3,13 @@
 // compared with the trace's golden file.
 #include "gauges/Familias.h"
 #include "platform/Clock.h"
+#include "platform/Exception.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "support/BackOfficeSupport.h"
 #include "support/EnlaceRoteirizado.h"
+#include "support/ServidorRoteirizado.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,9 @@ std::vector<std::string> Traces() {
 // Header keys every trace carries. "Protocol" names the dispatch row that reads it, "Tanks" the
 // gauge numbers of the back office's tank list (tank code 10 + its place, reference = the number),
 // "Config" keys of the configuration file ("KEY=value; SECTION/KEY=value"), "Cycles" how many
-// reading cycles run (default 1).
+// reading cycles run (default 1). A trace whose "Link" is "https" is served by a scripted HTTPS
+// peer instead ("> METHOD /path[ body]", "< STATUS body"), whose address goes under the key of
+// ENDERECOS that "Service" names; it shows as "https://<service>" in the golden.
 constexpr const char* kCabecalhos[] = {"Gauge", "Link",     "Source", "Date",
                                        "Notes", "Protocol", "Tanks"};
 
@@ -57,6 +61,18 @@ protected:
       json.push_back(Tanque(static_cast<int>(11 + i), tanques[i], tanques[i]));
     }
     sim_->DefinirTanques(json);
+    std::unique_ptr<testing::ServidorRoteirizado> servico;
+    if (cabecalho.at("Link").starts_with("https")) {
+      const auto chave = cabecalho.find("Service");
+      EXPECT_NE(chave, cabecalho.end()) << "an https trace names its Service";
+      if (chave == cabecalho.end()) {
+        return {};
+      }
+      servico = std::make_unique<testing::ServidorRoteirizado>(roteiro.Passos, Raiz());
+      EscreverEnderecos(sim_->Base(), "", servico->Certificado().Certificado.string());
+      TIniFile(PastaConf() / "SondexWeb.ini")
+          .WriteString("ENDERECOS", chave->second, servico->Base());
+    }
     std::unique_ptr<Tdm_veeder> dm = CriarModuloComToken();
 
     TIniFile ini(ArquivoConfiguracaoVeeder());
@@ -84,7 +100,8 @@ protected:
       return {};
     }
 
-    testing::EnlaceRoteirizado enlace(roteiro.Passos);
+    testing::EnlaceRoteirizado enlace(servico ? std::vector<testing::PassoRoteiro>{}
+                                              : roteiro.Passos);
     enlace.Aberto = false;
     testing::RedeRoteirizada rede(enlace);
     std::unique_ptr<TConexaoMedidor> conexao;
@@ -96,16 +113,33 @@ protected:
     }
     const auto ciclos = cabecalho.find("Cycles");
     const int total = ciclos == cabecalho.end() ? 1 : std::atoi(ciclos->second.c_str());
-    for (int ciclo = 0; ciclo < total; ++ciclo) {
-      familia->ler(contexto);
+    std::string erro;
+    for (int ciclo = 0; ciclo < total && erro.empty(); ++ciclo) {
+      // A reader's error ends the cycle as the dispatcher would; the golden shows its line.
+      try {
+        familia->ler(contexto);
+      } catch (const Exception& e) {
+        erro = e.ClassName() + " Erro: " + e.Message();
+      }
       enlace.Fechar();
     }
-    EXPECT_TRUE(enlace.Concluido()) << "the reader did not make every recorded request";
+    EXPECT_TRUE(enlace.Concluido() && (!servico || servico->Concluido()))
+        << "the reader did not make every recorded request";
 
     std::ostringstream saida;
     const auto log = testing::MensagensDiagnostico();
     for (std::size_t i = linhasAntes; i < log.size(); ++i) {
-      saida << "log: " << testing::Escapar(log[i]) << "\n";
+      std::string linha = log[i];
+      if (servico) {
+        for (auto pos = linha.find(servico->Base()); pos != std::string::npos;
+             pos = linha.find(servico->Base())) {
+          linha.replace(pos, servico->Base().size(), "https://<service>");
+        }
+      }
+      saida << "log: " << testing::Escapar(linha) << "\n";
+    }
+    if (!erro.empty()) {
+      saida << "error: " << testing::Escapar(erro) << "\n";
     }
     for (const auto& r : sim_->Requisicoes()) {
       if (r.Caminho.starts_with("/TANQUE_MEDIDA/")) {
