@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Whole-process benchmark of one foreground reading cycle (SondexWeb EXECUTA).
 
-Runs one Veeder-Root cycle over N tanks on TCP against the console and back-office simulator
-programs and compares its wall time with
-  - the floor the protocol imposes: (N + 1) exchanges, each waiting "TEMPO" before reading, plus
-    the console's own reply time (measured here with a bare client), and
+Runs one cycle over N tanks on TCP against the gauge and back-office simulator programs, for a
+Veeder-Root console (--family veeder, the default) or an RSP gauge (--family rsp), and compares
+its wall time with
+  - the floor the protocol imposes: one exchange per tank (plus, for the console, one delivery
+    report), each waiting "TEMPO" before reading, plus the gauge's own reply time (measured here
+    with a bare client), and
   - the process start-up and exit alone: the same run with a "PROTOCOLO" no reader answers to.
 Prints the figures of every run and a summary; exits 1 when a run fails.
 
@@ -28,18 +30,25 @@ from pathlib import Path
 TARGET_MS = 150.0
 
 
-def start_simulators(build, work, tanks):
-    tank_list = [
-        {"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}", "TAN_DS_REFERENCIA": f"{i:02d}"}
-        for i in range(1, tanks + 1)
-    ]
-    (work / "tanques.json").write_text(json.dumps(tank_list), encoding="utf-8")
+def gauge_config(family, tanks):
+    if family == "rsp":
+        return [f"probe {i} volume={1000 + 37.5 * i}" for i in range(1, tanks + 1)]
     console = [f"tank {i:02d} volume={1000 + 37.5 * i} capacity=30000" for i in range(1, tanks + 1)]
     console += [
         f"delivery {i:02d} start=2503060800 end=2503060830 from=1000 to=5000"
         for i in range(1, tanks + 1)
     ]
-    (work / "console.conf").write_text("\n".join(console) + "\n", encoding="utf-8")
+    return console
+
+
+def start_simulators(build, work, tanks, family):
+    tank_list = [
+        {"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}", "TAN_DS_REFERENCIA": f"{i:02d}"}
+        for i in range(1, tanks + 1)
+    ]
+    (work / "tanques.json").write_text(json.dumps(tank_list), encoding="utf-8")
+    (work / "console.conf").write_text("\n".join(gauge_config(family, tanks)) + "\n",
+                                       encoding="utf-8")
 
     record = work / "requisicoes.jsonl"
     backoffice = subprocess.Popen(
@@ -48,7 +57,7 @@ def start_simulators(build, work, tanks):
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     backoffice_port = int(backoffice.stdout.readline().strip())
     console_proc = subprocess.Popen(
-        [str(build / "tools/gauge_sim/gauge_sim"), "--family", "veeder", "--config",
+        [str(build / "tools/gauge_sim/gauge_sim"), "--family", family, "--config",
          str(work / "console.conf"), "--tcp", "0"],
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     console_port = None
@@ -62,6 +71,7 @@ def start_simulators(build, work, tanks):
 
 
 def write_settings(root, pg_ini, backoffice_port, console_port, tempo, protocol):
+    # The console's keys (REDE, LER_DESCARGA) mean nothing to the other readers.
     conf = root / "Conf"
     conf.mkdir(parents=True, exist_ok=True)
     shutil.copy(pg_ini, conf / "PDVService.ini")
@@ -76,16 +86,16 @@ def write_settings(root, pg_ini, backoffice_port, console_port, tempo, protocol)
         "UNIDADE_NEGOCIO=1\r\n", encoding="utf-8")
 
 
-def console_reply_ms(port, command, samples=20):
-    """Median time from sending a command to the console's ETX, with a bare client."""
+def console_reply_ms(port, request, end, samples=20):
+    """Median time from sending a request to the end of the gauge's reply, with a bare client."""
     times = []
     with socket.create_connection(("127.0.0.1", port)) as s:
         s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         for _ in range(samples):
             start = time.perf_counter()
-            s.sendall(b"\x01" + command.encode())
+            s.sendall(request)
             reply = b""
-            while not reply.endswith(b"\x03"):
+            while not reply.endswith(end):
                 chunk = s.recv(65536)
                 if not chunk:
                     sys.exit("the console closed the connection")
@@ -154,18 +164,27 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--tanks", type=int, default=8)
     parser.add_argument("--tempo", type=int, default=100)
+    parser.add_argument("--family", choices=["veeder", "rsp"], default="veeder")
     args = parser.parse_args()
 
     root = Path(os.environ["TALVORA_ROOT"])
     binary = args.build / "SondexWeb"
     env = dict(os.environ)
     processes, backoffice_port, console_port, record = start_simulators(
-        args.build, args.work, args.tanks)
+        args.build, args.work, args.tanks, args.family)
     failed = False
     try:
-        inventory = console_reply_ms(console_port, "i20101")
-        deliveries = console_reply_ms(console_port, "i20201")
-        exchanges = args.tanks + 1
+        if args.family == "rsp":
+            protocol = "RSP"
+            inventory = console_reply_ms(
+                console_port, b"[1]<get><product_volume><probe><1>(end)", b"(end)")
+            deliveries = 0.0
+            exchanges = args.tanks
+        else:
+            protocol = "VEDEER_ROOT"
+            inventory = console_reply_ms(console_port, b"\x01i20101", b"\x03")
+            deliveries = console_reply_ms(console_port, b"\x01i20201", b"\x03")
+            exchanges = args.tanks + 1
         floor = exchanges * args.tempo + args.tanks * inventory + deliveries
 
         def series(protocol, check):
@@ -207,9 +226,9 @@ def main():
             return None if "Protocolo não configurado" in log else "no cycle ran"
 
         phases = {}
-        print(f"Console reply (bare client, median): inventory {inventory:.2f} ms, "
+        print(f"Gauge reply (bare client, median): volume {inventory:.2f} ms, "
               f"delivery report {deliveries:.2f} ms")
-        cycle = series("VEDEER_ROOT", check_cycle)
+        cycle = series(protocol, check_cycle)
         startup = series("NENHUM", check_startup)
     finally:
         for p in processes:
@@ -221,7 +240,8 @@ def main():
         print("no successful runs")
         return 1
     print()
-    print(f"{args.tanks} tanks on TCP, TEMPO {args.tempo} ms, deliveries read (one tank)")
+    print(f"{args.family}: {args.tanks} tanks on TCP, TEMPO {args.tempo} ms"
+          + (", deliveries read (one tank)" if args.family == "veeder" else ""))
     print(f"Floor: {exchanges} x {args.tempo} ms + console replies "
           f"{floor - exchanges * args.tempo:.2f} ms = {floor:.1f} ms")
     print(summary("Cycle run (SondexWeb EXECUTA)", cycle))

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Benchmark of one foreground reading cycle: SondexWeb EXECUTA over 8 Veeder-Root tanks on TCP
-# ("TEMPO" 100 ms) against both simulator programs and a throwaway PostgreSQL, compared with the
-# floor the protocol imposes and with the start-up alone. Extra arguments go to bench/cycle_bench.py
-# (--runs N, --tanks N, --tempo MS). SONDEX_BENCH_BUILD names the build folder (default build, the
+# Benchmark of one foreground reading cycle: SondexWeb EXECUTA over 8 tanks on TCP ("TEMPO" 100 ms)
+# of a Veeder-Root console (or, with --family rsp, an RSP gauge) against both simulator programs
+# and a throwaway PostgreSQL, compared with the floor the protocol imposes and with the start-up
+# alone. Extra arguments go to bench/cycle_bench.py (--family veeder|rsp, --runs N, --tanks N,
+# --tempo MS). SONDEX_BENCH_BUILD names the build folder (default build, the
 # optimised build the test suite uses; configured as RelWithDebInfo when new).
 #
 # Every SondexWeb run ends each process of that name it can see; the runs therefore happen in a

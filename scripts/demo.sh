@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # The whole system in one command: installs and builds, then runs one foreground reading of a
-# simulated Veeder-Root console (4 tanks, deliveries on) against a simulated back office and a
-# throwaway PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
-# the run failed or nothing reached the back office. SONDEX_DEMO_BUILD names the build folder
-# (default build, configured as RelWithDebInfo when new).
+# simulated gauge against a simulated back office and a throwaway PostgreSQL, and shows what reached
+# the back office. It ends with a non-zero status when the run failed or nothing reached the back
+# office. SONDEX_DEMO_BUILD names the build folder (default build, configured as RelWithDebInfo
+# when new).
+#
+#   scripts/demo.sh [veeder|rsp|nexxo]
+#
+# veeder (the default): a Veeder-Root console on TCP, 4 tanks, deliveries on. rsp: an RSP gauge on
+# TCP, 4 probes. nexxo: a Nexxo gauge on a pseudo-terminal, 2 tanks; the reader waits a minute
+# after ordering each tank's measurement, so this one takes a little over two minutes.
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
 # included); the run therefore happens in a PID namespace of its own (unshare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+familia=${1:-veeder}
+case "$familia" in
+  veeder | rsp | nexxo) ;;
+  *)
+    echo "usage: scripts/demo.sh [veeder|rsp|nexxo]" >&2
+    exit 2
+    ;;
+esac
 raiz_projeto=$(pwd)
 
 isolar=()
@@ -46,20 +60,21 @@ eval "$(scripts/throwaway-postgres.sh start "$demo/pg")"
 cp "$demo/pg/PDVService.ini" "$TALVORA_ROOT/Conf/"
 
 echo "== Starting the back-office simulator"
-cat > "$demo/tanques.json" <<'JSON'
-[
-  {"TAN_CD_TANQUE": 11, "TAN_DS_VEEDER_ROOT": "01", "TAN_DS_REFERENCIA": "01"},
-  {"TAN_CD_TANQUE": 12, "TAN_DS_VEEDER_ROOT": "02", "TAN_DS_REFERENCIA": "02"},
-  {"TAN_CD_TANQUE": 13, "TAN_DS_VEEDER_ROOT": "03", "TAN_DS_REFERENCIA": "03"},
-  {"TAN_CD_TANQUE": 14, "TAN_DS_VEEDER_ROOT": "04", "TAN_DS_REFERENCIA": "04"}
-]
-JSON
+quantidade=4
+[ "$familia" = nexxo ] && quantidade=2
+python3 - "$quantidade" >"$demo/tanques.json" <<'PY'
+import json, sys
+print(json.dumps([{"TAN_CD_TANQUE": 10 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}",
+                   "TAN_DS_REFERENCIA": f"{i:02d}"} for i in range(1, int(sys.argv[1]) + 1)]))
+PY
 "$construcao/tools/backoffice_sim/backoffice_sim" --port 0 --tanks "$demo/tanques.json" \
   --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
 pids+=($!)
 
-echo "== Starting the Veeder-Root console simulator (TCP)"
-cat > "$demo/console.conf" <<'CONF'
+case "$familia" in
+  veeder)
+    echo "== Starting the Veeder-Root console simulator (TCP)"
+    cat >"$demo/console.conf" <<'CONF'
 tank 01 volume=8502 capacity=15000
 tank 02 volume=12033.6 capacity=30000
 tank 03 volume=4100 capacity=15000
@@ -67,21 +82,46 @@ tank 04 volume=977.2 capacity=10000
 delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
-"$construcao/tools/gauge_sim/gauge_sim" --family veeder --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
+    transporte=(--tcp 0)
+    ;;
+  rsp)
+    echo "== Starting the RSP gauge simulator (TCP)"
+    cat >"$demo/console.conf" <<'CONF'
+probe 1 volume=8502
+probe 2 volume=12033.6
+probe 3 volume=4100
+probe 4 volume=977.25
+CONF
+    transporte=(--tcp 0)
+    ;;
+  nexxo)
+    echo "== Starting the Nexxo gauge simulator (pseudo-terminal)"
+    cat >"$demo/console.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033
+CONF
+    transporte=(--pty)
+    ;;
+esac
+"$construcao/tools/gauge_sim/gauge_sim" --family "$familia" --config "$demo/console.conf" \
+  "${transporte[@]}" >"$demo/console.out" 2>&1 &
 pids+=($!)
 
 for _ in $(seq 100); do
-  [ -s "$demo/backoffice.porta" ] && grep -q 'TCP port' "$demo/console.out" && break
+  [ -s "$demo/backoffice.porta" ] && grep -qE 'TCP port|Serial device' "$demo/console.out" && break
   sleep 0.1
 done
 porta_backoffice=$(head -n1 "$demo/backoffice.porta")
 porta_console=$(sed -n 's/^TCP port: //p' "$demo/console.out")
+dispositivo_console=$(sed -n 's/^Serial device: //p' "$demo/console.out")
 
 cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
 [ENDERECOS]
 BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
 INI
-cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
+case "$familia" in
+  veeder)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
 [CONFIGURACAO]
 PROTOCOLO=VEDEER_ROOT
 log=YES
@@ -92,12 +132,38 @@ TEMPO=200
 LER_DESCARGA=YES
 UNIDADE_NEGOCIO=1
 INI
+    ;;
+  rsp)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=RSP
+log=YES
+IP=127.0.0.1
+PORTA_SOCKET=$porta_console
+TEMPO=200
+UNIDADE_NEGOCIO=1
+INI
+    ;;
+  nexxo)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=NEXXO
+log=YES
+PORTA=$dispositivo_console
+BITSPORSEGUNDO=9600
+TEMPO=500
+UNIDADE_NEGOCIO=1
+INI
+    ;;
+esac
 
 echo "== Running: SondexWeb EXECUTA (one reading cycle)"
 status=0
 # SondexWeb must not be the namespace's first process: that one ignores the SIGKILL of a restart.
 # shellcheck disable=SC2016 # $1 and $! belong to the inner shell
-timeout 120 "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || status=$?
+limite=120
+[ "$familia" = nexxo ] && limite=300
+timeout "$limite" "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || status=$?
 echo "   SondexWeb ended with status $status"
 
 echo
