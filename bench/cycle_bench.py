@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Whole-process benchmark of one foreground reading cycle (SondexWeb EXECUTA).
 
-Runs one Veeder-Root cycle over N tanks on TCP against the console and back-office simulator
-programs and compares its wall time with
-  - the floor: the console's own reply time for the (N + 1) exchanges (measured here with a bare
-    client); an exchange ends once its reply is whole, "TEMPO" is only its upper bound,
-  - the old floor, when every exchange waited the whole "TEMPO": (N + 1) x TEMPO, and
+Runs one cycle over N tanks on TCP against the gauge and back-office simulator programs, for a
+Veeder-Root console (--family veeder, the default) or an RSP gauge (--family rsp), and compares
+its wall time with
+  - the floor: for the RSP gauge one exchange per tank, each waiting "TEMPO" before reading, plus
+    the gauge's own reply time (measured here with a bare client); for the console only its own
+    reply time for the (N + 1) exchanges, since an exchange ends once its reply is whole and
+    "TEMPO" (default 3000 ms there) is only its upper bound, shown beside the old floor of
+    (N + 1) x TEMPO; with --serial the console is on a pseudo-terminal paced at 9600 bit/s, and
   - the process start-up and exit alone: the same run with a "PROTOCOLO" no reader answers to.
-The target is the whole run, start-up included, under 300 ms at the default TEMPO of 3000 ms.
 Prints the figures of every run and a summary; exits 1 when a run fails.
 
 It expects TALVORA_ROOT to point at an empty folder and the database settings file of a running
@@ -27,24 +29,33 @@ import time
 from datetime import datetime
 from pathlib import Path
 
-TARGET_MS = 300.0
+TARGET_MS = 150.0
+# The console's whole run, start-up included, at the default TEMPO.
+TARGET_CONSOLE_MS = 300.0
 
 
-def start_simulators(build, work, tanks, serial):
-    tank_list = [
-        {"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}", "TAN_DS_REFERENCIA": f"{i:02d}"}
-        for i in range(1, tanks + 1)
-    ]
-    (work / "tanques.json").write_text(json.dumps(tank_list), encoding="utf-8")
+def gauge_config(family, tanks):
+    if family == "rsp":
+        return [f"probe {i} volume={1000 + 37.5 * i}" for i in range(1, tanks + 1)]
     console = [f"tank {i:02d} volume={1000 + 37.5 * i} capacity=30000" for i in range(1, tanks + 1)]
     console += [
         f"delivery {i:02d} start=2503060800 end=2503060830 from=1000 to=5000"
         for i in range(1, tanks + 1)
     ]
+    return console
+
+
+def start_simulators(build, work, tanks, family, serial):
+    tank_list = [
+        {"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}", "TAN_DS_REFERENCIA": f"{i:02d}"}
+        for i in range(1, tanks + 1)
+    ]
+    (work / "tanques.json").write_text(json.dumps(tank_list), encoding="utf-8")
+    config = gauge_config(family, tanks)
     if serial:
         # A 9600 bit/s line: about one character per millisecond.
-        console.append("fault pace=1")
-    (work / "console.conf").write_text("\n".join(console) + "\n", encoding="utf-8")
+        config.append("fault pace=1")
+    (work / "console.conf").write_text("\n".join(config) + "\n", encoding="utf-8")
 
     record = work / "requisicoes.jsonl"
     backoffice = subprocess.Popen(
@@ -53,7 +64,7 @@ def start_simulators(build, work, tanks, serial):
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     backoffice_port = int(backoffice.stdout.readline().strip())
     console_proc = subprocess.Popen(
-        [str(build / "tools/gauge_sim/gauge_sim"), "--family", "veeder", "--config",
+        [str(build / "tools/gauge_sim/gauge_sim"), "--family", family, "--config",
          str(work / "console.conf"), "--tcp", "0"] + (["--pty"] if serial else []),
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     console_port = None
@@ -66,11 +77,12 @@ def start_simulators(build, work, tanks, serial):
         if console_port is not None and (device is not None or not serial):
             break
     if console_port is None or (serial and device is None):
-        sys.exit("the console simulator printed no port or device")
+        sys.exit("the gauge simulator printed no port or device")
     return [backoffice, console_proc], backoffice_port, console_port, device, record
 
 
 def write_settings(root, pg_ini, backoffice_port, console_port, device, tempo, protocol):
+    # The console's keys (REDE, LER_DESCARGA) mean nothing to the other readers.
     conf = root / "Conf"
     conf.mkdir(parents=True, exist_ok=True)
     shutil.copy(pg_ini, conf / "PDVService.ini")
@@ -87,16 +99,16 @@ def write_settings(root, pg_ini, backoffice_port, console_port, device, tempo, p
         "UNIDADE_NEGOCIO=1\r\n", encoding="utf-8")
 
 
-def console_reply_ms(port, command, samples=20):
-    """Median time from sending a command to the console's ETX, with a bare client."""
+def console_reply_ms(port, request, end, samples=20):
+    """Median time from sending a request to the end of the gauge's reply, with a bare client."""
     times = []
     with socket.create_connection(("127.0.0.1", port)) as s:
         s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         for _ in range(samples):
             start = time.perf_counter()
-            s.sendall(b"\x01" + command.encode())
+            s.sendall(request)
             reply = b""
-            while not reply.endswith(b"\x03"):
+            while not reply.endswith(end):
                 chunk = s.recv(65536)
                 if not chunk:
                     sys.exit("the console closed the connection")
@@ -164,23 +176,37 @@ def main():
     parser.add_argument("--work", required=True, type=Path)
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--tanks", type=int, default=8)
-    parser.add_argument("--tempo", type=int, default=3000)
+    parser.add_argument("--tempo", type=int, help="default 3000 for the console, 100 for rsp")
+    parser.add_argument("--family", choices=["veeder", "rsp"], default="veeder")
     parser.add_argument("--serial", action="store_true",
-                        help="over a pseudo-terminal, the console paced at 9600 bit/s")
+                        help="the console over a pseudo-terminal paced at 9600 bit/s")
     args = parser.parse_args()
+    if args.tempo is None:
+        args.tempo = 3000 if args.family == "veeder" else 100
+    if args.serial and args.family != "veeder":
+        sys.exit("--serial is for the console")
 
     root = Path(os.environ["TALVORA_ROOT"])
     binary = args.build / "SondexWeb"
     env = dict(os.environ)
     processes, backoffice_port, console_port, device, record = start_simulators(
-        args.build, args.work, args.tanks, args.serial)
+        args.build, args.work, args.tanks, args.family, args.serial)
     failed = False
     try:
-        inventory = console_reply_ms(console_port, "i20101")
-        deliveries = console_reply_ms(console_port, "i20201")
-        exchanges = args.tanks + 1
-        floor = args.tanks * inventory + deliveries
+        if args.family == "rsp":
+            protocol = "RSP"
+            inventory = console_reply_ms(
+                console_port, b"[1]<get><product_volume><probe><1>(end)", b"(end)")
+            deliveries = 0.0
+            exchanges = args.tanks
+        else:
+            protocol = "VEDEER_ROOT"
+            inventory = console_reply_ms(console_port, b"\x01i20101", b"\x03")
+            deliveries = console_reply_ms(console_port, b"\x01i20201", b"\x03")
+            exchanges = args.tanks + 1
+        console = args.family == "veeder"
         old_floor = exchanges * args.tempo
+        floor = args.tanks * inventory + deliveries + (0 if console else old_floor)
 
         def series(protocol, check):
             nonlocal failed
@@ -222,9 +248,9 @@ def main():
             return None if "Protocolo não configurado" in log else "no cycle ran"
 
         phases = {}
-        print(f"Console reply (bare client, median): inventory {inventory:.2f} ms, "
+        print(f"Gauge reply (bare client, median): volume {inventory:.2f} ms, "
               f"delivery report {deliveries:.2f} ms")
-        cycle = series("VEDEER_ROOT", check_cycle)
+        cycle = series(protocol, check_cycle)
         startup = series("NENHUM", check_startup)
     finally:
         for p in processes:
@@ -237,19 +263,26 @@ def main():
         return 1
     print()
     link = "a pseudo-terminal paced at 9600 bit/s" if args.serial else "TCP"
-    print(f"{args.tanks} tanks on {link}, TEMPO {args.tempo} ms, deliveries read (one tank)")
-    print(f"Floor (the console's replies): {floor:.1f} ms; "
-          f"old floor ({exchanges} x TEMPO {args.tempo} ms): {old_floor:.0f} ms")
+    print(f"{args.family}: {args.tanks} tanks on {link}, TEMPO {args.tempo} ms"
+          + (", deliveries read (one tank)" if console else ""))
+    if console:
+        print(f"Floor (the console's replies): {floor:.1f} ms; "
+              f"old floor ({exchanges} x TEMPO): {old_floor:.0f} ms")
+    else:
+        print(f"Floor: {exchanges} x {args.tempo} ms + gauge replies "
+              f"{floor - old_floor:.2f} ms = {floor:.1f} ms")
     print(summary("Cycle run (SondexWeb EXECUTA)", cycle))
     print(summary("Start-up and exit alone (unrecognised PROTOCOLO)", startup))
     median = statistics.median(cycle)
     overhead = median - floor
     startup_median = statistics.median(startup)
-    target = "" if args.serial else (f" (target < {TARGET_MS:.0f} ms): "
-                                     f"{'met' if median < TARGET_MS else 'NOT met'}")
-    print(f"Whole run, start-up included: {median:.1f} ms{target}; "
-          f"{median / old_floor * 100:.1f} % of the old floor")
-    print(f"Above the floor: {overhead:.1f} ms")
+    if console and not args.serial:
+        print(f"Whole run, start-up included: {median:.1f} ms (target < {TARGET_CONSOLE_MS:.0f} "
+              f"ms): {'met' if median < TARGET_CONSOLE_MS else 'NOT met'}; "
+              f"{median / old_floor * 100:.1f} % of the old floor")
+    elif not console:
+        print(f"Overhead above the floor, start-up included: {overhead:.1f} ms "
+              f"(target < {TARGET_MS:.0f} ms): {'met' if overhead < TARGET_MS else 'NOT met'}")
     print(f"  of which start-up and exit: {startup_median:.1f} ms; "
           f"the cycle itself: {overhead - startup_median:.1f} ms")
     print("Phases from the diagnostic log (median, ms; log stamps have 1 ms resolution):")

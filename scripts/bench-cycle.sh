@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Benchmark of one foreground reading cycle: SondexWeb EXECUTA over 8 Veeder-Root tanks on TCP
-# ("TEMPO" 3000 ms, an exchange ending once its reply is whole) against both simulator programs and a throwaway PostgreSQL, compared with the
-# floor the protocol imposes and with the start-up alone. Extra arguments go to bench/cycle_bench.py
-# (--runs N, --tanks N, --tempo MS). SONDEX_BENCH_BUILD names the build folder (default build, the
+# Benchmark of one foreground reading cycle: SondexWeb EXECUTA over 8 tanks of a Veeder-Root
+# console on TCP ("TEMPO" 3000 ms, each exchange ending once its reply is whole; --serial: over a
+# pseudo-terminal paced at 9600 bit/s) or, with --family rsp, an RSP gauge ("TEMPO" 100 ms),
+# against both simulator programs and a throwaway PostgreSQL, compared with the floor and with the
+# start-up alone. Extra arguments go to bench/cycle_bench.py (--family veeder|rsp, --serial,
+# --runs N, --tanks N, --tempo MS). SONDEX_BENCH_BUILD names the build folder (default build, the
 # optimised build the test suite uses; configured as RelWithDebInfo when new).
 #
 # Every SondexWeb run ends each process of that name it can see; the runs therefore happen in a

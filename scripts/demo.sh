@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
 # The whole system in one command: installs and builds, then runs one foreground reading of a
-# simulated Veeder-Root console (4 tanks, deliveries on), then one of each simulated web service
-# (NKL, TecNivel and ExcelBr over HTTPS), against a simulated back office and a throwaway
-# PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
-# a run failed or one of them sent nothing to the back office. SONDEX_DEMO_BUILD names the build folder
-# (default build, configured as RelWithDebInfo when new).
+# simulated gauge against a simulated back office and a throwaway PostgreSQL, and shows what reached
+# the back office. It ends with a non-zero status when the run failed or nothing reached the back
+# office. SONDEX_DEMO_BUILD names the build folder (default build, configured as RelWithDebInfo
+# when new).
+#
+#   scripts/demo.sh [veeder|rsp|nexxo|nkl|tecnivel|excelbr]
+#
+# veeder (the default): a Veeder-Root console on TCP, 4 tanks, deliveries on. rsp: an RSP gauge on
+# TCP, 4 probes. nexxo: a Nexxo gauge on a pseudo-terminal, 2 tanks; the reader waits a minute
+# after ordering each tank's measurement, so this one takes a little over two minutes. nkl,
+# tecnivel, excelbr: the web service over HTTPS (a certificate made for the run), 4 tanks.
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
 # included); the run therefore happens in a PID namespace of its own (unshare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+familia=${1:-veeder}
+case "$familia" in
+  veeder | rsp | nexxo | nkl | tecnivel | excelbr) ;;
+  *)
+    echo "usage: scripts/demo.sh [veeder|rsp|nexxo|nkl|tecnivel|excelbr]" >&2
+    exit 2
+    ;;
+esac
 raiz_projeto=$(pwd)
 
 isolar=()
@@ -47,20 +61,21 @@ eval "$(scripts/throwaway-postgres.sh start "$demo/pg")"
 cp "$demo/pg/PDVService.ini" "$TALVORA_ROOT/Conf/"
 
 echo "== Starting the back-office simulator"
-cat > "$demo/tanques.json" <<'JSON'
-[
-  {"TAN_CD_TANQUE": 11, "TAN_DS_VEEDER_ROOT": "01", "TAN_DS_REFERENCIA": "01"},
-  {"TAN_CD_TANQUE": 12, "TAN_DS_VEEDER_ROOT": "02", "TAN_DS_REFERENCIA": "02"},
-  {"TAN_CD_TANQUE": 13, "TAN_DS_VEEDER_ROOT": "03", "TAN_DS_REFERENCIA": "03"},
-  {"TAN_CD_TANQUE": 14, "TAN_DS_VEEDER_ROOT": "04", "TAN_DS_REFERENCIA": "04"}
-]
-JSON
+quantidade=4
+[ "$familia" = nexxo ] && quantidade=2
+python3 - "$quantidade" >"$demo/tanques.json" <<'PY'
+import json, sys
+print(json.dumps([{"TAN_CD_TANQUE": 10 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}",
+                   "TAN_DS_REFERENCIA": f"{i:02d}"} for i in range(1, int(sys.argv[1]) + 1)]))
+PY
 "$construcao/tools/backoffice_sim/backoffice_sim" --port 0 --tanks "$demo/tanques.json" \
   --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
 pids+=($!)
 
-echo "== Starting the Veeder-Root console simulator (TCP)"
-cat > "$demo/console.conf" <<'CONF'
+case "$familia" in
+  veeder)
+    echo "== Starting the Veeder-Root console simulator (TCP)"
+    cat >"$demo/console.conf" <<'CONF'
 tank 01 volume=8502 capacity=15000
 tank 02 volume=12033.6 capacity=30000
 tank 03 volume=4100 capacity=15000
@@ -68,21 +83,69 @@ tank 04 volume=977.2 capacity=10000
 delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
-"$construcao/tools/gauge_sim/gauge_sim" --family veeder --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
+    transporte=(--tcp 0)
+    ;;
+  rsp)
+    echo "== Starting the RSP gauge simulator (TCP)"
+    cat >"$demo/console.conf" <<'CONF'
+probe 1 volume=8502
+probe 2 volume=12033.6
+probe 3 volume=4100
+probe 4 volume=977.25
+CONF
+    transporte=(--tcp 0)
+    ;;
+  nexxo)
+    echo "== Starting the Nexxo gauge simulator (pseudo-terminal)"
+    cat >"$demo/console.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033
+CONF
+    transporte=(--pty)
+    ;;
+  nkl | tecnivel | excelbr)
+    echo "== Starting the $familia web-service simulator (HTTPS)"
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
+      -addext subjectAltName=IP:127.0.0.1 -keyout "$demo/servico-chave.pem" \
+      -out "$demo/servico-cert.pem" >/dev/null 2>&1
+    cat >"$demo/console.conf" <<'CONF'
+account user=posto@rede password=senha-demo
+point 01 value=8502.5 group=POSTO
+point 02 value=12033.6 group=POSTO
+point 03 value=4100 group=POSTO
+point 04 value=977.2 group=POSTO
+CONF
+    transporte=(--http 0 --tls "$demo/servico-cert.pem" "$demo/servico-chave.pem")
+    ;;
+esac
+"$construcao/tools/gauge_sim/gauge_sim" --family "$familia" --config "$demo/console.conf" \
+  "${transporte[@]}" >"$demo/console.out" 2>&1 &
 pids+=($!)
 
 for _ in $(seq 100); do
-  [ -s "$demo/backoffice.porta" ] && grep -q 'TCP port' "$demo/console.out" && break
+  [ -s "$demo/backoffice.porta" ] && grep -qE 'TCP port|Serial device|HTTP port' "$demo/console.out" &&
+    break
   sleep 0.1
 done
 porta_backoffice=$(head -n1 "$demo/backoffice.porta")
 porta_console=$(sed -n 's/^TCP port: //p' "$demo/console.out")
+dispositivo_console=$(sed -n 's/^Serial device: //p' "$demo/console.out")
+porta_http=$(sed -n 's/^HTTP port: //p' "$demo/console.out")
 
 cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
 [ENDERECOS]
 BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
 INI
-cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
+case "$familia" in
+  nkl | tecnivel | excelbr)
+    chave=$(echo "$familia" | tr '[:lower:]' '[:upper:]')
+    printf '%s=https://127.0.0.1:%s\nCA_ARQUIVO=%s\n' "$chave" "$porta_http" \
+      "$demo/servico-cert.pem" >>"$TALVORA_ROOT/Conf/SondexWeb.ini"
+    ;;
+esac
+case "$familia" in
+  veeder)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
 [CONFIGURACAO]
 PROTOCOLO=VEDEER_ROOT
 log=YES
@@ -93,51 +156,33 @@ TEMPO=200
 LER_DESCARGA=YES
 UNIDADE_NEGOCIO=1
 INI
-
-status=0
-executar() {
-  echo "== Running: SondexWeb EXECUTA (one reading cycle, $1)"
-  local s=0
-  # SondexWeb must not be the namespace's first process: that one ignores the SIGKILL of a restart.
-  # shellcheck disable=SC2016 # $1 and $! belong to the inner shell
-  timeout 120 "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || s=$?
-  echo "   SondexWeb ended with status $s"
-  [ "$s" -eq 0 ] || status=$s
-}
-executar VEDEER_ROOT
-
-echo "== Starting the web-service simulators (NKL, TecNivel, ExcelBr) over HTTPS"
-openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
-  -addext subjectAltName=IP:127.0.0.1 -keyout "$demo/servicos-chave.pem" \
-  -out "$demo/servicos-cert.pem" >/dev/null 2>&1
-cat > "$demo/servicos.conf" <<'CONF'
-account user=posto@rede password=senha-demo
-point 01 value=8502.5 group=POSTO
-point 02 value=12033.6 group=POSTO
-point 03 value=4100 group=POSTO
-point 04 value=977.2 group=POSTO
-CONF
-for familia in nkl tecnivel excelbr; do
-  "$construcao/tools/gauge_sim/gauge_sim" --family "$familia" --config "$demo/servicos.conf" \
-    --http 0 --tls "$demo/servicos-cert.pem" "$demo/servicos-chave.pem" >"$demo/$familia.out" 2>&1 &
-  pids+=($!)
-done
-for familia in nkl tecnivel excelbr; do
-  for _ in $(seq 100); do grep -q 'HTTP port' "$demo/$familia.out" && break; sleep 0.1; done
-done
-porta() { sed -n 's/^HTTP port: //p' "$demo/$1.out"; }
-cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
-[ENDERECOS]
-BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
-NKL=https://127.0.0.1:$(porta nkl)
-TECNIVEL=https://127.0.0.1:$(porta tecnivel)
-EXCELBR=https://127.0.0.1:$(porta excelbr)
-CA_ARQUIVO=$demo/servicos-cert.pem
-INI
-for protocolo in NKL TECNIVEL EXCELBR; do
-  cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
+    ;;
+  rsp)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
 [CONFIGURACAO]
-PROTOCOLO=$protocolo
+PROTOCOLO=RSP
+log=YES
+IP=127.0.0.1
+PORTA_SOCKET=$porta_console
+TEMPO=200
+UNIDADE_NEGOCIO=1
+INI
+    ;;
+  nexxo)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=NEXXO
+log=YES
+PORTA=$dispositivo_console
+BITSPORSEGUNDO=9600
+TEMPO=500
+UNIDADE_NEGOCIO=1
+INI
+    ;;
+  nkl | tecnivel | excelbr)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=$chave
 log=YES
 UNIDADE_NEGOCIO=1
 USUARIO=posto@rede
@@ -146,8 +191,17 @@ SENHA=senha-demo
 LOGIN=posto@rede
 SENHA=senha-demo
 INI
-  executar "$protocolo"
-done
+    ;;
+esac
+
+echo "== Running: SondexWeb EXECUTA (one reading cycle)"
+status=0
+# SondexWeb must not be the namespace's first process: that one ignores the SIGKILL of a restart.
+# shellcheck disable=SC2016 # $1 and $! belong to the inner shell
+limite=120
+[ "$familia" = nexxo ] && limite=300
+timeout "$limite" "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || status=$?
+echo "   SondexWeb ended with status $status"
 
 echo
 relatorio=0
@@ -163,18 +217,14 @@ for linha in open(sys.argv[1], encoding="utf-8"):
     except ValueError:
         continue
     if r["path"].endswith("TANQUE_MEDIDA/ATUALIZAR"):
-        medidas.append(corpo)
+        medidas += corpo
     elif r["path"].endswith("TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA"):
         entradas += corpo
 print("What reached the back office")
 print()
-leituras = ["Veeder-Root console", "NKL", "TecNivel", "ExcelBr"]
-for i, lote in enumerate(medidas):
-    print(f"Measures read from {leituras[i] if i < len(leituras) else '?'}")
-    print(f"{'Tank':>6}  {'Volume (L)':>12}  Back office works out deliveries")
-    for m in lote:
-        print(f"{m.get('TAM_CD_TANQUE', 0):>6}  {m['TAM_VL_VOLUME']:>12}  {'yes' if m['TAM_BL_CALCULAR_DESCARGA'] else 'no'}")
-    print()
+print(f"{'Tank':>6}  {'Volume (L)':>12}  Back office works out deliveries")
+for m in medidas:
+    print(f"{m.get('TAM_CD_TANQUE', 0):>6}  {m['TAM_VL_VOLUME']:>12}  {'yes' if m['TAM_BL_CALCULAR_DESCARGA'] else 'no'}")
 print()
 print(f"{'Tank':>6}  {'Start':<19}  {'End':<19}  {'From':>8}  {'To':>8}  {'Delivered':>9}")
 for e in entradas:
@@ -182,7 +232,7 @@ for e in entradas:
           f"{e['TAE_VL_VOLUME_INICIO']:>8}  {e['TAE_VL_VOLUME_FIM']:>8}  {e['TAE_VL_ENTRADA']:>9}")
 if not entradas:
     print("(none)")
-sys.exit(0 if len(medidas) == len(leituras) else 3)
+sys.exit(0 if medidas else 3)
 PY
 echo
 echo "Logs:"
@@ -198,6 +248,6 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 if [ "$relatorio" -ne 0 ]; then
-  echo "demo: FAILED: a reading sent no measure to the back office" >&2
+  echo "demo: FAILED: no measure reached the back office" >&2
   exit 1
 fi

@@ -7,7 +7,9 @@ namespace sondex {
 
 // One record per family, exported by the family's own file.
 extern const TFamiliaMedidor kFamiliaVeederRoot;
+extern const TFamiliaMedidor kFamiliaRSP;
 extern const TFamiliaMedidor kFamiliaNKL;
+extern const TFamiliaMedidor kFamiliaNexxo;
 extern const TFamiliaMedidor kFamiliaExcelBr;
 extern const TFamiliaMedidor kFamiliaTecNivel;
 

@@ -9,10 +9,8 @@ namespace {
 // Order matters: the first match wins. "VEDEER_ROOT" (sic) is the value the station files carry;
 // "VEEDER_ROOT" matches nothing.
 const std::array kTabela = {
-    &kFamiliaVeederRoot,
-    &kFamiliaNKL,
-    &kFamiliaExcelBr,
-    &kFamiliaTecNivel,
+    &kFamiliaVeederRoot, &kFamiliaRSP,     &kFamiliaNKL,
+    &kFamiliaNexxo,      &kFamiliaExcelBr, &kFamiliaTecNivel,
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 // The gauge families the simulator serves: one module per family, one row each in kModulos.
 #include "TabelaModulos.h"
 
+#include "modulos/Nexxo.h"
 #include "modulos/Nuvem.h"
+#include "modulos/Rsp.h"
 #include "modulos/Veeder.h"
 
 #include <array>
@@ -14,10 +16,8 @@ using CriadorModulo = std::unique_ptr<ModuloMedidor> (*)();
 // One row per family: the factory of its module, defined in its file under modulos/. --family
 // picks the row whose module has that name; the first row is the default.
 constexpr std::array kModulos = {
-    &veeder::CriarModuloVeeder,
-    &nuvem::CriarModuloNKL,
-    &nuvem::CriarModuloTecNivel,
-    &nuvem::CriarModuloExcelBr,
+    &veeder::CriarModuloVeeder, &nuvem::CriarModuloNKL, &nuvem::CriarModuloTecNivel,
+    &nuvem::CriarModuloExcelBr, &rsp::CriarModuloRsp,   &nexxo::CriarModuloNexxo,
 };
 
 } // namespace
