@@ -7,6 +7,9 @@ namespace sondex {
 
 // One record per family, exported by the family's own file.
 extern const TFamiliaMedidor kFamiliaVeederRoot;
+extern const TFamiliaMedidor kFamiliaTelemed_V1;
+extern const TFamiliaMedidor kFamiliaTelemed_V2;
+extern const TFamiliaMedidor kFamiliaTelemed; // the second generation under its older name
 
 // The dispatch table in the product's order: the first row whose "PROTOCOLO" matches wins.
 TTabelaFamilias TabelaFamilias();

@@ -10,6 +10,9 @@ namespace {
 // "VEEDER_ROOT" matches nothing.
 const std::array kTabela = {
     &kFamiliaVeederRoot,
+    &kFamiliaTelemed_V1,
+    &kFamiliaTelemed_V2,
+    &kFamiliaTelemed,
 };
 
 } // namespace
