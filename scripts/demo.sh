@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
 # The whole system in one command: installs and builds, then runs one foreground reading of a
-# simulated Veeder-Root console (4 tanks, deliveries on) against a simulated back office and a
-# throwaway PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
-# the run failed or nothing reached the back office. SONDEX_DEMO_BUILD names the build folder
-# (default build, configured as RelWithDebInfo when new).
+# simulated gauge against a simulated back office and a throwaway PostgreSQL, and shows what
+# reached the back office. It ends with a non-zero status when the run failed or nothing reached
+# the back office. SONDEX_DEMO_BUILD names the build folder (default build, configured as
+# RelWithDebInfo when new).
+#
+#   scripts/demo.sh [FAMILY]
+#
+# FAMILY picks the simulated gauge:
+#   veeder        Veeder-Root console on TCP, 4 tanks, deliveries on (the default)
+#   telemed_v1    Telemed first generation on a serial line (pseudo-terminal), 4 tanks
+#   telemed_v2    Telemed second generation on a serial line, 2 tanks (about 10 s: the reader
+#                 waits 5 s for each tank's answer)
+#   telemed_rede  Telemed second generation through its HTTP interface, 4 tanks
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
 # included); the run therefore happens in a PID namespace of its own (unshare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz_projeto=$(pwd)
+
+familia=${1:-veeder}
+case "$familia" in
+  veeder | telemed_v1 | telemed_rede) ;;
+  telemed_v2)
+    echo "demo: the second-generation Telemed reader waits 5 s for each tank's answer;" \
+      "this run takes about 10 s" ;;
+  *)
+    echo "usage: scripts/demo.sh [veeder|telemed_v1|telemed_v2|telemed_rede]" >&2
+    exit 2 ;;
+esac
 
 isolar=()
 if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
@@ -46,20 +66,11 @@ eval "$(scripts/throwaway-postgres.sh start "$demo/pg")"
 cp "$demo/pg/PDVService.ini" "$TALVORA_ROOT/Conf/"
 
 echo "== Starting the back-office simulator"
-cat > "$demo/tanques.json" <<'JSON'
-[
-  {"TAN_CD_TANQUE": 11, "TAN_DS_VEEDER_ROOT": "01", "TAN_DS_REFERENCIA": "01"},
-  {"TAN_CD_TANQUE": 12, "TAN_DS_VEEDER_ROOT": "02", "TAN_DS_REFERENCIA": "02"},
-  {"TAN_CD_TANQUE": 13, "TAN_DS_VEEDER_ROOT": "03", "TAN_DS_REFERENCIA": "03"},
-  {"TAN_CD_TANQUE": 14, "TAN_DS_VEEDER_ROOT": "04", "TAN_DS_REFERENCIA": "04"}
-]
-JSON
-"$construcao/tools/backoffice_sim/backoffice_sim" --port 0 --tanks "$demo/tanques.json" \
-  --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
-pids+=($!)
-
-echo "== Starting the Veeder-Root console simulator (TCP)"
-cat > "$demo/console.conf" <<'CONF'
+# The station's tanks as the back office lists them, and the simulated gauge's file.
+case "$familia" in
+  veeder)
+    numeros=(01 02 03 04)
+    cat > "$demo/medidor.conf" <<'CONF'
 tank 01 volume=8502 capacity=15000
 tank 02 volume=12033.6 capacity=30000
 tank 03 volume=4100 capacity=15000
@@ -67,31 +78,88 @@ tank 04 volume=977.2 capacity=10000
 delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
-"$construcao/tools/gauge_sim/gauge_sim" --family veeder --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
+    ;;
+  telemed_v2)
+    numeros=(001 002)
+    cat > "$demo/medidor.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033.6 layout=long
+CONF
+    ;;
+  *)
+    numeros=(01 02 03 04)
+    cat > "$demo/medidor.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033.6
+tank 3 volume=4100
+tank 4 volume=977.2
+CONF
+    ;;
+esac
+{
+  echo "["
+  for i in "${!numeros[@]}"; do
+    [ "$i" -gt 0 ] && echo ","
+    printf '  {"TAN_CD_TANQUE": %d, "TAN_DS_VEEDER_ROOT": "%s", "TAN_DS_REFERENCIA": "%s"}' \
+      $((11 + i)) "${numeros[$i]}" "${numeros[$i]}"
+  done
+  echo "]"
+} > "$demo/tanques.json"
+"$construcao/tools/backoffice_sim/backoffice_sim" --port 0 --tanks "$demo/tanques.json" \
+  --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
+pids+=($!)
+
+case "$familia" in
+  veeder) simulador=(--family veeder --tcp 0); linha='TCP port: ' ;;
+  telemed_v1) simulador=(--family telemed_v1 --pty); linha='Serial device: ' ;;
+  telemed_v2) simulador=(--family telemed_v2 --pty); linha='Serial device: ' ;;
+  telemed_rede) simulador=(--family telemed_v2 --http 0); linha='HTTP port: ' ;;
+esac
+echo "== Starting the gauge simulator: ${simulador[*]}"
+"$construcao/tools/gauge_sim/gauge_sim" "${simulador[@]}" --config "$demo/medidor.conf" \
+  >"$demo/medidor.out" 2>&1 &
 pids+=($!)
 
 for _ in $(seq 100); do
-  [ -s "$demo/backoffice.porta" ] && grep -q 'TCP port' "$demo/console.out" && break
+  [ -s "$demo/backoffice.porta" ] && grep -q "^$linha" "$demo/medidor.out" && break
   sleep 0.1
 done
 porta_backoffice=$(head -n1 "$demo/backoffice.porta")
-porta_console=$(sed -n 's/^TCP port: //p' "$demo/console.out")
+enlace=$(sed -n "s#^$linha##p" "$demo/medidor.out")
+if [ -z "$enlace" ]; then
+  echo "demo: the gauge simulator did not start:" >&2
+  cat "$demo/medidor.out" >&2
+  exit 1
+fi
 
 cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
 [ENDERECOS]
 BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
 INI
-cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=VEDEER_ROOT
-log=YES
+case "$familia" in
+  veeder)
+    chaves="PROTOCOLO=VEDEER_ROOT
 REDE=YES
 IP=127.0.0.1
-PORTA_SOCKET=$porta_console
+PORTA_SOCKET=$enlace
 TEMPO=200
-LER_DESCARGA=YES
-UNIDADE_NEGOCIO=1
-INI
+LER_DESCARGA=YES" ;;
+  telemed_v1)
+    chaves="PROTOCOLO=TELEMED_V1
+PORTA=$enlace
+TEMPO=200" ;;
+  telemed_v2)
+    chaves="PROTOCOLO=TELEMED_V2
+PORTA=$enlace
+TEMPO=200" ;;
+  telemed_rede)
+    chaves="PROTOCOLO=TELEMED_V2
+REDE=YES
+IP=127.0.0.1
+PORTA_SOCKET=$enlace" ;;
+esac
+printf '[CONFIGURACAO]\r\nlog=YES\r\nUNIDADE_NEGOCIO=1\r\n%s\r\n' "${chaves//$'\n'/$'\r\n'}" \
+  > "$TALVORA_ROOT/Conf/veeder.ini"
 
 echo "== Running: SondexWeb EXECUTA (one reading cycle)"
 status=0
