@@ -5,12 +5,18 @@
 # office. SONDEX_DEMO_BUILD names the build folder (default build, configured as RelWithDebInfo
 # when new).
 #
-#   scripts/demo.sh [veeder|rsp|nexxo|nkl|tecnivel|excelbr]
+#   scripts/demo.sh [FAMILY]
 #
-# veeder (the default): a Veeder-Root console on TCP, 4 tanks, deliveries on. rsp: an RSP gauge on
-# TCP, 4 probes. nexxo: a Nexxo gauge on a pseudo-terminal, 2 tanks; the reader waits a minute
-# after ordering each tank's measurement, so this one takes a little over two minutes. nkl,
-# tecnivel, excelbr: the web service over HTTPS (a certificate made for the run), 4 tanks.
+# FAMILY picks the simulated gauge:
+#   veeder        Veeder-Root console on TCP, 4 tanks, deliveries on (the default)
+#   telemed_v1    Telemed first generation on a serial line (pseudo-terminal), 4 tanks
+#   telemed_v2    Telemed second generation on a serial line, 2 tanks (about 10 s: the reader
+#                 waits 5 s for each tank's answer)
+#   telemed_rede  Telemed second generation through its HTTP interface, 4 tanks
+#   rsp           RSP gauge on TCP, 4 probes
+#   nexxo         Nexxo gauge on a pseudo-terminal, 2 tanks (a little over two minutes: the reader
+#                 waits a minute after ordering each tank's measurement)
+#   nkl, tecnivel, excelbr  the web service over HTTPS (a certificate made for the run), 4 tanks
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
 # included); the run therefore happens in a PID namespace of its own (unshare).
@@ -18,9 +24,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 familia=${1:-veeder}
 case "$familia" in
-  veeder | rsp | nexxo | nkl | tecnivel | excelbr) ;;
+  veeder | telemed_v1 | telemed_rede | rsp | nkl | tecnivel | excelbr) ;;
+  telemed_v2)
+    echo "demo: the second-generation Telemed reader waits 5 s for each tank's answer;" \
+      "this run takes about 10 s" ;;
+  nexxo)
+    echo "demo: the Nexxo reader waits a minute after ordering each tank's measurement;" \
+      "this run takes a little over two minutes" ;;
   *)
-    echo "usage: scripts/demo.sh [veeder|rsp|nexxo|nkl|tecnivel|excelbr]" >&2
+    echo "usage: scripts/demo.sh [veeder|telemed_v1|telemed_v2|telemed_rede|rsp|nexxo|nkl|tecnivel|excelbr]" >&2
     exit 2
     ;;
 esac
@@ -62,11 +74,16 @@ cp "$demo/pg/PDVService.ini" "$TALVORA_ROOT/Conf/"
 
 echo "== Starting the back-office simulator"
 quantidade=4
-[ "$familia" = nexxo ] && quantidade=2
-python3 - "$quantidade" >"$demo/tanques.json" <<'PY'
+digitos=2
+case "$familia" in
+  nexxo) quantidade=2 ;;
+  telemed_v2) quantidade=2 digitos=3 ;;
+esac
+python3 - "$quantidade" "$digitos" >"$demo/tanques.json" <<'PY'
 import json, sys
-print(json.dumps([{"TAN_CD_TANQUE": 10 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}",
-                   "TAN_DS_REFERENCIA": f"{i:02d}"} for i in range(1, int(sys.argv[1]) + 1)]))
+n, d = int(sys.argv[1]), int(sys.argv[2])
+print(json.dumps([{"TAN_CD_TANQUE": 10 + i, "TAN_DS_VEEDER_ROOT": f"{i:0{d}d}",
+                   "TAN_DS_REFERENCIA": f"{i:02d}"} for i in range(1, n + 1)]))
 PY
 "$construcao/tools/backoffice_sim/backoffice_sim" --port 0 --tanks "$demo/tanques.json" \
   --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
@@ -84,6 +101,24 @@ delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
     transporte=(--tcp 0)
+    ;;
+  telemed_v1 | telemed_rede)
+    echo "== Starting the Telemed gauge simulator"
+    cat >"$demo/console.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033.6
+tank 3 volume=4100
+tank 4 volume=977.2
+CONF
+    if [ "$familia" = telemed_v1 ]; then transporte=(--pty); else transporte=(--http 0); fi
+    ;;
+  telemed_v2)
+    echo "== Starting the Telemed gauge simulator (pseudo-terminal)"
+    cat >"$demo/console.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033.6 layout=long
+CONF
+    transporte=(--pty)
     ;;
   rsp)
     echo "== Starting the RSP gauge simulator (TCP)"
@@ -118,7 +153,9 @@ CONF
     transporte=(--http 0 --tls "$demo/servico-cert.pem" "$demo/servico-chave.pem")
     ;;
 esac
-"$construcao/tools/gauge_sim/gauge_sim" --family "$familia" --config "$demo/console.conf" \
+modulo=$familia
+[ "$familia" = telemed_rede ] && modulo=telemed_v2
+"$construcao/tools/gauge_sim/gauge_sim" --family "$modulo" --config "$demo/console.conf" \
   "${transporte[@]}" >"$demo/console.out" 2>&1 &
 pids+=($!)
 
@@ -154,6 +191,27 @@ IP=127.0.0.1
 PORTA_SOCKET=$porta_console
 TEMPO=200
 LER_DESCARGA=YES
+UNIDADE_NEGOCIO=1
+INI
+    ;;
+  telemed_v1 | telemed_v2)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=$(echo "$familia" | tr '[:lower:]' '[:upper:]')
+log=YES
+PORTA=$dispositivo_console
+TEMPO=200
+UNIDADE_NEGOCIO=1
+INI
+    ;;
+  telemed_rede)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=TELEMED_V2
+log=YES
+REDE=YES
+IP=127.0.0.1
+PORTA_SOCKET=$porta_http
 UNIDADE_NEGOCIO=1
 INI
     ;;

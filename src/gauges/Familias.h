@@ -7,6 +7,9 @@ namespace sondex {
 
 // One record per family, exported by the family's own file.
 extern const TFamiliaMedidor kFamiliaVeederRoot;
+extern const TFamiliaMedidor kFamiliaTelemed_V1;
+extern const TFamiliaMedidor kFamiliaTelemed_V2;
+extern const TFamiliaMedidor kFamiliaTelemed; // the second generation under its older name
 extern const TFamiliaMedidor kFamiliaRSP;
 extern const TFamiliaMedidor kFamiliaNKL;
 extern const TFamiliaMedidor kFamiliaNexxo;

@@ -8,10 +8,19 @@ namespace {
 
 // Order matters: the first match wins. "VEDEER_ROOT" (sic) is the value the station files carry;
 // "VEEDER_ROOT" matches nothing.
+// clang-format off
 const std::array kTabela = {
-    &kFamiliaVeederRoot, &kFamiliaRSP,     &kFamiliaNKL,
-    &kFamiliaNexxo,      &kFamiliaExcelBr, &kFamiliaTecNivel,
+    &kFamiliaVeederRoot,
+    &kFamiliaTelemed_V1,
+    &kFamiliaTelemed_V2,
+    &kFamiliaTelemed,
+    &kFamiliaRSP,
+    &kFamiliaNKL,
+    &kFamiliaNexxo,
+    &kFamiliaExcelBr,
+    &kFamiliaTecNivel,
 };
+// clang-format on
 
 } // namespace
 

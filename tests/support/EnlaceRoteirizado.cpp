@@ -68,8 +68,11 @@ Roteiro LerRoteiro(const std::filesystem::path& arquivo) {
       }
     } else if (linha.rfind("> ", 0) == 0) {
       roteiro.Passos.push_back({Desescapar(linha.substr(2)), {}});
+    } else if (linha == "<|" && !roteiro.Passos.empty()) {
+      roteiro.Passos.back().Depois.emplace_back();
     } else if (linha.rfind("< ", 0) == 0 && !roteiro.Passos.empty()) {
-      roteiro.Passos.back().Resposta += Desescapar(linha.substr(2));
+      PassoRoteiro& passo = roteiro.Passos.back();
+      (passo.Depois.empty() ? passo.Resposta : passo.Depois.back()) += Desescapar(linha.substr(2));
     } else {
       ADD_FAILURE() << arquivo << ": malformed trace line: " << linha;
     }
@@ -93,15 +96,28 @@ void EnlaceRoteirizado::Enviar(std::string_view bytes) {
     return;
   }
   ++proximo_;
-  pendente_ += passo.Resposta;
+  // The reply joins whatever is still unread; each later part is a read of its own.
+  if (!pendente_.empty()) {
+    pendente_.back() += passo.Resposta;
+  } else if (!passo.Resposta.empty() || !passo.Depois.empty()) {
+    pendente_.push_back(passo.Resposta);
+  }
+  pendente_.insert(pendente_.end(), passo.Depois.begin(), passo.Depois.end());
 }
 
 std::string EnlaceRoteirizado::Receber(std::size_t maximo) {
   if (FalharLeitura) {
     throw EInOutError("read failed");
   }
-  std::string parte = pendente_.substr(0, maximo);
-  pendente_.erase(0, parte.size());
+  if (pendente_.empty()) {
+    return {};
+  }
+  std::string& primeira = pendente_.front();
+  std::string parte = primeira.substr(0, maximo);
+  primeira.erase(0, parte.size());
+  if (primeira.empty()) {
+    pendente_.pop_front();
+  }
   return parte;
 }
 

@@ -7,18 +7,28 @@
 #include "support/LogTeste.h"
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sondex::testing {
 
 struct PassoRoteiro {
+  PassoRoteiro(std::string pedido = {}, std::string resposta = {},
+               std::vector<std::string> depois = {})
+      : Pedido(std::move(pedido)), Resposta(std::move(resposta)), Depois(std::move(depois)) {}
+
   std::string Pedido;
+  // What the request makes readable at once.
   std::string Resposta;
+  // What comes later, one part per read after the reply has been read: a read takes at most the
+  // part it reaches, and an empty part is a read that finds nothing.
+  std::vector<std::string> Depois;
 };
 
 // A trace: the header lines ("# Gauge: ...") by name, and the exchanges in order.
@@ -33,7 +43,9 @@ std::string Desescapar(std::string_view texto);
 std::string Escapar(std::string_view bytes);
 
 // Reads a trace file: "# Name: value" header lines, then ">" request and "<" reply lines (the
-// reply lines of one request are joined). Fails the test on a malformed line.
+// reply lines of one request are joined). A "<|" line ends what one read gets: the reply lines
+// after it are the next read's (none: that read finds nothing). Fails the test on a malformed
+// line.
 Roteiro LerRoteiro(const std::filesystem::path& arquivo);
 
 // Replays the script. A request that is not the next expected one fails the test (and gets no
@@ -65,7 +77,8 @@ public:
 private:
   std::vector<PassoRoteiro> passos_;
   std::size_t proximo_ = 0;
-  std::string pendente_;
+  // What is readable, in the parts the script gave it.
+  std::deque<std::string> pendente_;
   std::vector<std::string> enviados_;
   std::size_t limpezas_ = 0;
 };

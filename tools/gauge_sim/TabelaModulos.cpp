@@ -4,6 +4,7 @@
 #include "modulos/Nexxo.h"
 #include "modulos/Nuvem.h"
 #include "modulos/Rsp.h"
+#include "modulos/Telemed.h"
 #include "modulos/Veeder.h"
 
 #include <array>
@@ -16,8 +17,15 @@ using CriadorModulo = std::unique_ptr<ModuloMedidor> (*)();
 // One row per family: the factory of its module, defined in its file under modulos/. --family
 // picks the row whose module has that name; the first row is the default.
 constexpr std::array kModulos = {
-    &veeder::CriarModuloVeeder, &nuvem::CriarModuloNKL, &nuvem::CriarModuloTecNivel,
-    &nuvem::CriarModuloExcelBr, &rsp::CriarModuloRsp,   &nexxo::CriarModuloNexxo,
+    &veeder::CriarModuloVeeder,
+    &nuvem::CriarModuloNKL,
+    &nuvem::CriarModuloTecNivel,
+    &nuvem::CriarModuloExcelBr,
+    &rsp::CriarModuloRsp,
+    &nexxo::CriarModuloNexxo,
+    &veeder::CriarModuloVeeder,
+    &telemed::CriarModuloTelemed_V1,
+    &telemed::CriarModuloTelemed_V2,
 };
 
 } // namespace
