@@ -69,7 +69,12 @@ Roteiro LerRoteiro(const std::filesystem::path& arquivo) {
     } else if (linha.rfind("> ", 0) == 0) {
       roteiro.Passos.push_back({Desescapar(linha.substr(2)), {}});
     } else if (linha.rfind("< ", 0) == 0 && !roteiro.Passos.empty()) {
-      roteiro.Passos.back().Resposta += Desescapar(linha.substr(2));
+      PassoRoteiro& passo = roteiro.Passos.back();
+      (passo.Seguintes.empty() ? passo.Resposta : passo.Seguintes.back()) +=
+          Desescapar(linha.substr(2));
+    } else if ((linha == "<<" || linha.rfind("<< ", 0) == 0) && !roteiro.Passos.empty()) {
+      roteiro.Passos.back().Seguintes.push_back(
+          Desescapar(linha.size() > 3 ? linha.substr(3) : std::string()));
     } else {
       ADD_FAILURE() << arquivo << ": malformed trace line: " << linha;
     }
@@ -93,12 +98,18 @@ void EnlaceRoteirizado::Enviar(std::string_view bytes) {
     return;
   }
   ++proximo_;
+  // A new request drops the later parts an earlier reply still had.
+  seguintes_.assign(passo.Seguintes.begin(), passo.Seguintes.end());
   pendente_ += passo.Resposta;
 }
 
 std::string EnlaceRoteirizado::Receber(std::size_t maximo) {
   if (FalharLeitura) {
     throw EInOutError("read failed");
+  }
+  if (pendente_.empty() && !seguintes_.empty()) {
+    pendente_ = std::move(seguintes_.front());
+    seguintes_.pop_front();
   }
   std::string parte = pendente_.substr(0, maximo);
   pendente_.erase(0, parte.size());
@@ -108,6 +119,18 @@ std::string EnlaceRoteirizado::Receber(std::size_t maximo) {
 void EnlaceRoteirizado::LimparBuffers() {
   ++limpezas_;
   pendente_.clear();
+  seguintes_.clear();
+}
+
+void EnlaceEmprestado::Open() {
+  enlace_.Port = Port;
+  enlace_.BaudRate = BaudRate;
+  enlace_.CustomBaudRate = CustomBaudRate;
+  enlace_.DataBits = DataBits;
+  enlace_.StopBits = StopBits;
+  enlace_.Parity = Parity;
+  enlace_.FlowControl = FlowControl;
+  enlace_.Open();
 }
 
 } // namespace sondex::testing

@@ -7,6 +7,7 @@
 #include "support/LogTeste.h"
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -19,6 +20,10 @@ namespace sondex::testing {
 struct PassoRoteiro {
   std::string Pedido;
   std::string Resposta;
+  // Later parts of the reply, each readable only by a read of its own once everything before it
+  // has been read (an empty part is a read that finds nothing): a gauge that acknowledges first
+  // and answers later.
+  std::vector<std::string> Seguintes = {};
 };
 
 // A trace: the header lines ("# Gauge: ...") by name, and the exchanges in order.
@@ -33,7 +38,8 @@ std::string Desescapar(std::string_view texto);
 std::string Escapar(std::string_view bytes);
 
 // Reads a trace file: "# Name: value" header lines, then ">" request and "<" reply lines (the
-// reply lines of one request are joined). Fails the test on a malformed line.
+// reply lines of one request are joined). A "<<" line starts a later part of the reply, read
+// apart ("<<" alone: a read that finds nothing). Fails the test on a malformed line.
 Roteiro LerRoteiro(const std::filesystem::path& arquivo);
 
 // Replays the script. A request that is not the next expected one fails the test (and gets no
@@ -65,9 +71,28 @@ public:
 private:
   std::vector<PassoRoteiro> passos_;
   std::size_t proximo_ = 0;
+  // What is readable now, and the later parts of the last reply, each for a read of its own.
   std::string pendente_;
+  std::deque<std::string> seguintes_;
   std::vector<std::string> enviados_;
   std::size_t limpezas_ = 0;
+};
+
+// Lends a link to code that wants to own its device (a family's own serial device): every call
+// goes to the borrowed link, which must outlive this one; Open hands it the line settings first.
+class EnlaceEmprestado final : public TEnlaceSerial {
+public:
+  explicit EnlaceEmprestado(TEnlaceSerial& enlace) : enlace_(enlace) {}
+
+  void Open() override;
+  bool Conectado() const override { return enlace_.Conectado(); }
+  void Enviar(std::string_view bytes) override { enlace_.Enviar(bytes); }
+  std::string Receber(std::size_t maximo) override { return enlace_.Receber(maximo); }
+  void LimparBuffers() override { enlace_.LimparBuffers(); }
+  void Fechar() override { enlace_.Fechar(); }
+
+private:
+  TEnlaceSerial& enlace_;
 };
 
 // The same script as a TCP link: activation opens it.
