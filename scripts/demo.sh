@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # The whole system in one command: installs and builds, then runs one foreground reading of a
-# simulated Veeder-Root console (4 tanks, deliveries on) against a simulated back office and a
-# throwaway PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
-# the run failed or nothing reached the back office. SONDEX_DEMO_BUILD names the build folder
-# (default build, configured as RelWithDebInfo when new).
+# simulated gauge against a simulated back office and a throwaway PostgreSQL, and shows what
+# reached the back office. It ends with a non-zero status when the run failed or nothing reached
+# the back office. SONDEX_DEMO_BUILD names the build folder (default build, configured as
+# RelWithDebInfo when new).
+#
+#   scripts/demo.sh            Veeder-Root console over TCP, 4 tanks, deliveries on (seconds)
+#   scripts/demo.sh medtest    MEDTEST gauge on a pseudo-terminal, 4 tanks: the reader gives the
+#                              gauge 3 minutes to measure, so the run takes about 3 min 10 s
+#   scripts/demo.sh medliq     MEDLIQ gauge on a pseudo-terminal, 4 tanks: the cycle ends with its
+#                              5-minute hold, so the run takes about 5 min 10 s
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
 # included); the run therefore happens in a PID namespace of its own (unshare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz_projeto=$(pwd)
+
+familia=${1:-veeder}
+case "$familia" in
+veeder | medtest | medliq) ;;
+*)
+  echo "usage: scripts/demo.sh [veeder|medtest|medliq]" >&2
+  exit 2
+  ;;
+esac
 
 isolar=()
 if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
@@ -58,8 +73,10 @@ JSON
   --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
 pids+=($!)
 
-echo "== Starting the Veeder-Root console simulator (TCP)"
-cat > "$demo/console.conf" <<'CONF'
+case "$familia" in
+veeder)
+  echo "== Starting the Veeder-Root console simulator (TCP)"
+  cat >"$demo/console.conf" <<'CONF'
 tank 01 volume=8502 capacity=15000
 tank 02 volume=12033.6 capacity=30000
 tank 03 volume=4100 capacity=15000
@@ -67,21 +84,51 @@ tank 04 volume=977.2 capacity=10000
 delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
-"$construcao/tools/gauge_sim/gauge_sim" --family veeder --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
+  transporte=(--tcp 0)
+  pronto='TCP port'
+  ;;
+medtest)
+  echo "== Starting the MEDTEST gauge simulator (pseudo-terminal)"
+  cat >"$demo/console.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033
+tank 3 volume=4100
+tank 4 volume=977
+CONF
+  transporte=(--pty)
+  pronto='Serial device'
+  ;;
+medliq)
+  echo "== Starting the MEDLIQ gauge simulator (pseudo-terminal)"
+  cat >"$demo/console.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033
+tank 3 volume=4100
+tank 4 volume=977
+measure 5000
+CONF
+  transporte=(--pty)
+  pronto='Serial device'
+  ;;
+esac
+"$construcao/tools/gauge_sim/gauge_sim" --family "$familia" --config "$demo/console.conf" \
+  "${transporte[@]}" >"$demo/console.out" 2>&1 &
 pids+=($!)
 
 for _ in $(seq 100); do
-  [ -s "$demo/backoffice.porta" ] && grep -q 'TCP port' "$demo/console.out" && break
+  [ -s "$demo/backoffice.porta" ] && grep -q "$pronto" "$demo/console.out" && break
   sleep 0.1
 done
 porta_backoffice=$(head -n1 "$demo/backoffice.porta")
-porta_console=$(sed -n 's/^TCP port: //p' "$demo/console.out")
 
-cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
+cat >"$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
 [ENDERECOS]
 BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
 INI
-cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
+case "$familia" in
+veeder)
+  porta_console=$(sed -n 's/^TCP port: //p' "$demo/console.out")
+  cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
 [CONFIGURACAO]
 PROTOCOLO=VEDEER_ROOT
 log=YES
@@ -92,12 +139,35 @@ TEMPO=200
 LER_DESCARGA=YES
 UNIDADE_NEGOCIO=1
 INI
+  espera=120
+  ;;
+medtest | medliq)
+  dispositivo=$(sed -n 's/^Serial device: //p' "$demo/console.out")
+  cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=$(echo "$familia" | tr '[:lower:]' '[:upper:]')
+log=YES
+PORTA=$dispositivo
+TEMPO=1000
+UNIDADE_NEGOCIO=1
+INI
+  if [ "$familia" = medtest ]; then
+    espera=400
+    echo "   note: the reader orders a measurement and gives the gauge 3 minutes before it polls"
+    echo "   the data blocks 2 s apart; expect about 3 min 10 s"
+  else
+    espera=600
+    echo "   note: the gauge answers 5 s after its acknowledgement, and the cycle ends with the"
+    echo "   reader's 5-minute hold before the next reading; expect about 5 min 10 s"
+  fi
+  ;;
+esac
 
 echo "== Running: SondexWeb EXECUTA (one reading cycle)"
 status=0
 # SondexWeb must not be the namespace's first process: that one ignores the SIGKILL of a restart.
 # shellcheck disable=SC2016 # $1 and $! belong to the inner shell
-timeout 120 "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || status=$?
+timeout "$espera" "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || status=$?
 echo "   SondexWeb ended with status $status"
 
 echo

@@ -1,6 +1,8 @@
 // The gauge families the simulator serves: one module per family, one row each in kModulos.
 #include "TabelaModulos.h"
 
+#include "modulos/MedLiq.h"
+#include "modulos/MedTest.h"
 #include "modulos/Veeder.h"
 
 #include <array>
@@ -14,6 +16,8 @@ using CriadorModulo = std::unique_ptr<ModuloMedidor> (*)();
 // picks the row whose module has that name; the first row is the default.
 constexpr std::array kModulos = {
     &veeder::CriarModuloVeeder,
+    &medtest::CriarModuloMedTest,
+    &medliq::CriarModuloMedLiq,
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 // MEDLIQ: which item holds a tank's volume, the exchange with its acknowledgement and bounded wait,
 // and the cycle's errors and hold.
+#include "modulos/MedLiq.h"
+
 #include "CicloMedidor.h"
 #include "gauges/MedLiqProtocolo.h"
 #include "platform/Exception.h"
@@ -8,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
 namespace sondex {
 namespace {
@@ -142,6 +146,85 @@ TEST_F(MedLiqTest, ANonIntegerTankNumberOrItemEndsTheCycleWithNothingSent) {
     }
     EXPECT_TRUE(Medidas().empty());
   }
+}
+
+// The simulated gauge over a pseudo-terminal, read through the serial port component on the fake
+// clock. The waits are the fake clock's, so some real time goes with each: the configured "TEMPO"
+// sleep lets the acknowledgement arrive before it is read, and the once-a-second reads span a few
+// real seconds, well past the gauge's measuring time.
+class MedLiqSimuladoTest : public MedLiqTest {
+protected:
+  void Iniciar(const std::string& configuracao) {
+    medidor_ = std::make_unique<gauge_sim::medliq::SimuladorMedLiq>(
+        gauge_sim::medliq::LerConfiguracao(configuracao));
+    porta_.Port = medidor_->AbrirPseudoTerminal();
+    medidor_->Iniciar();
+    Ini().WriteString("CONFIGURACAO", "PORTA", porta_.Port);
+    porta_.ReadTimeoutMs = 10;
+    porta_.Open();
+    Clock().AoDormir = [](std::int64_t ms) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms == 250 ? 500 : 5));
+    };
+  }
+  void TearDown() override {
+    Clock().AoDormir = nullptr;
+    porta_.Close();
+    medidor_.reset();
+    MedLiqTest::TearDown();
+  }
+
+  std::unique_ptr<gauge_sim::medliq::SimuladorMedLiq> medidor_;
+  TComPort porta_;
+};
+
+TEST_F(MedLiqSimuladoTest, TheExchangeMeetsEachBehaviourOfTheGauge) {
+  const std::string tanques = "tank 1 volume=15230\ntank 2 volume=8400\nmeasure 1200\n";
+  struct Caso {
+    const char* falhas;
+    std::optional<std::string> resposta; // none: the process restarts
+  } casos[] = {
+      {"", "0,0,2,15230,8400"},
+      {"fault short-answer", "0,0,2,1523"},
+      {"fault no-answer", ""},
+      {"fault wrong-ack", std::nullopt},
+      {"fault ack-newline", std::nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.falhas);
+    Iniciar(tanques + c.falhas);
+    if (c.resposta) {
+      EXPECT_EQ(getDadosMEDLIQ_V1(Ini(), Relogio(), porta_), *c.resposta);
+    } else {
+      EXPECT_THROW(getDadosMEDLIQ_V1(Ini(), Relogio(), porta_), ProcessRestartRequested);
+    }
+    EXPECT_EQ(medidor_->ComandosRecebidos(), std::vector<std::string>{"C67B185A55E7DD"});
+    porta_.Close();
+  }
+}
+
+TEST_F(MedLiqSimuladoTest, ACycleSendsTheTanksTheGaugeListsAndHolds) {
+  Preparar({"1", "2", "5"});
+  Iniciar("tank 1 volume=15230\ntank 2 volume=8400\nmeasure 1200\n");
+  porta_.Close(); // the cycle opens it
+  TContextoLeitura contexto = Contexto(porta_);
+  ASSERT_NO_THROW(LeituraTanquesMEDLIQ_V1(contexto)) << testing::Escapar([] {
+    std::string todas;
+    for (const auto& linha : MensagensDiagnostico()) {
+      todas += linha + "|";
+    }
+    return todas;
+  }());
+  EXPECT_EQ(Medidas(),
+            (std::vector<std::string>{
+                R"([{"TAM_CD_TANQUE":11,"TAM_VL_VOLUME":15230,"TAM_BL_CALCULAR_DESCARGA":true},)"
+                R"({"TAM_CD_TANQUE":12,"TAM_VL_VOLUME":8400,"TAM_BL_CALCULAR_DESCARGA":true}])"}));
+  const std::vector<std::string> log = MensagensDiagnostico();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Retorno->0,0,2,15230,8400"), log.end());
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& linha) {
+    return linha.starts_with("STRING INEXISTENTE TANQUE 5 ");
+  }));
+  EXPECT_FALSE(porta_.Connected());
+  EXPECT_EQ(Clock().Sonos().back(), kEsperaProximaLeituraMedLiq);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // MEDTEST: the block decoding, the thread's own device, the measurement order, the polling and
 // the cycle's failures.
+#include "modulos/MedTest.h"
+
 #include "CicloMedidor.h"
 #include "gauges/MedTestProtocolo.h"
 #include "platform/Exception.h"
@@ -222,6 +224,50 @@ TEST_F(MedTestTest, ATankNumberThatIsNotAnIntegerEndsTheCycleWithTheDeviceOff) {
   EXPECT_FALSE(portaDoModulo.Conectado()); // the data module's port is never used
   EXPECT_TRUE(portaDoModulo.Enviados().empty());
   EXPECT_TRUE(Medidas().empty());
+}
+
+TEST_F(MedTestTest, TheReaderMeasuresTheSimulatedGaugeOverAPseudoTerminal) {
+  Preparar({"1", "12", "14"});
+  const std::string todas =
+      R"([{"TAM_CD_TANQUE":11,"TAM_VL_VOLUME":12345,"TAM_BL_CALCULAR_DESCARGA":true},)"
+      R"({"TAM_CD_TANQUE":12,"TAM_VL_VOLUME":4321,"TAM_BL_CALCULAR_DESCARGA":true},)"
+      R"({"TAM_CD_TANQUE":13,"TAM_VL_VOLUME":15000,"TAM_BL_CALCULAR_DESCARGA":true}])";
+  struct Caso {
+    const char* falhas;
+    std::string medidas;
+    std::size_t polls;
+  } casos[] = {
+      {"", todas, 4},
+      {"fault end-zero\nfault bad-byte1\n", todas, 10},
+      {"fault repeat-block\n", todas, 5},
+      {"fault endless\n", todas, kMaximoPedidosBlocoMedTest},
+      {"fault missing=0x34\n",
+       R"([{"TAM_CD_TANQUE":11,"TAM_VL_VOLUME":12345,"TAM_BL_CALCULAR_DESCARGA":true},)"
+       R"({"TAM_CD_TANQUE":13,"TAM_VL_VOLUME":15000,"TAM_BL_CALCULAR_DESCARGA":true}])",
+       3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.falhas);
+    gauge_sim::medtest::SimuladorMedTest medidor(gauge_sim::medtest::LerConfiguracao(
+        std::string("tank 1 volume=12345\ntank 12 volume=4321\ntank 14 volume=15000\n") +
+        c.falhas));
+    Ini().WriteString("CONFIGURACAO", "PORTA", medidor.AbrirPseudoTerminal());
+    medidor.Iniciar();
+    sim_->LimparRegistro();
+    // The thread's own device on the serial port component, with a first-byte wait long enough
+    // for a loaded machine: the gauge answers in real time while the reader's waits are fake.
+    auto porta = std::make_unique<TComPort>();
+    porta->ReadTimeoutMs = 500;
+    conexao_ = std::make_unique<TConexaoMedTest>(std::move(porta));
+    EnlaceRoteirizado portaDoModulo{std::vector<testing::PassoRoteiro>{}};
+    TContextoLeitura contexto = Contexto(portaDoModulo);
+    LeituraTanquesMEDTEST(contexto);
+    EXPECT_EQ(Medidas(), std::vector<std::string>{c.medidas});
+    std::vector<std::string> pedidos{"measure"};
+    pedidos.resize(1 + c.polls, "poll");
+    EXPECT_EQ(medidor.ComandosRecebidos(), pedidos);
+    EXPECT_FALSE(ConexaoMedTest(conexao_).vComPort().Conectado());
+  }
 }
 
 } // namespace
