@@ -7,9 +7,9 @@
 #
 #   scripts/demo.sh            Veeder-Root console over TCP, 4 tanks, deliveries on (seconds)
 #   scripts/demo.sh medtest    MEDTEST gauge on a pseudo-terminal, 4 tanks: the reader gives the
-#                              gauge 3 minutes to measure, so the run takes about 3 min 10 s
+#                              gauge 3 minutes to measure, so the run takes about 3 min 20 s
 #   scripts/demo.sh medliq     MEDLIQ gauge on a pseudo-terminal, 4 tanks: the cycle ends with its
-#                              5-minute hold, so the run takes about 5 min 10 s
+#                              5-minute hold, so the run takes about 5 min 20 s
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
 # included); the run therefore happens in a PID namespace of its own (unshare).
@@ -154,11 +154,11 @@ INI
   if [ "$familia" = medtest ]; then
     espera=400
     echo "   note: the reader orders a measurement and gives the gauge 3 minutes before it polls"
-    echo "   the data blocks 2 s apart; expect about 3 min 10 s"
+    echo "   the data blocks 2 s apart; expect about 3 min 20 s"
   else
     espera=600
     echo "   note: the gauge answers 5 s after its acknowledgement, and the cycle ends with the"
-    echo "   reader's 5-minute hold before the next reading; expect about 5 min 10 s"
+    echo "   reader's 5-minute hold before the next reading; expect about 5 min 20 s"
   fi
   ;;
 esac
