@@ -88,6 +88,9 @@ public:
   bool Conectado() const override { return enlace_.Conectado(); }
   void Enviar(std::string_view bytes) override { enlace_.Enviar(bytes); }
   std::string Receber(std::size_t maximo) override { return enlace_.Receber(maximo); }
+  std::string ReceberAte(std::size_t maximo, int esperaMs) override {
+    return enlace_.ReceberAte(maximo, esperaMs);
+  }
   void LimparBuffers() override { enlace_.LimparBuffers(); }
   void Fechar() override { enlace_.Fechar(); }
 
