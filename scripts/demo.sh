@@ -16,6 +16,10 @@
 #   rsp           RSP gauge on TCP, 4 probes
 #   nexxo         Nexxo gauge on a pseudo-terminal, 2 tanks (a little over two minutes: the reader
 #                 waits a minute after ordering each tank's measurement)
+#   medtest       MEDTEST gauge on a pseudo-terminal, 4 tanks (about 3 min 20 s: the reader gives
+#                 the gauge 3 minutes to measure)
+#   medliq        MEDLIQ gauge on a pseudo-terminal, 4 tanks (about 5 min 20 s: the cycle ends with
+#                 the reader's 5-minute hold)
 #   nkl, tecnivel, excelbr  the web service over HTTPS (a certificate made for the run), 4 tanks
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
@@ -31,8 +35,14 @@ case "$familia" in
   nexxo)
     echo "demo: the Nexxo reader waits a minute after ordering each tank's measurement;" \
       "this run takes a little over two minutes" ;;
+  medtest)
+    echo "demo: the MEDTEST reader gives the gauge 3 minutes to measure before it polls the data" \
+      "blocks 2 s apart; this run takes about 3 min 20 s" ;;
+  medliq)
+    echo "demo: the MEDLIQ gauge answers 5 s after its acknowledgement, and the cycle ends with" \
+      "the reader's 5-minute hold; this run takes about 5 min 20 s" ;;
   *)
-    echo "usage: scripts/demo.sh [veeder|telemed_v1|telemed_v2|telemed_rede|rsp|nexxo|nkl|tecnivel|excelbr]" >&2
+    echo "usage: scripts/demo.sh [veeder|telemed_v1|telemed_v2|telemed_rede|rsp|nexxo|medtest|medliq|nkl|tecnivel|excelbr]" >&2
     exit 2
     ;;
 esac
@@ -138,6 +148,17 @@ tank 2 volume=12033
 CONF
     transporte=(--pty)
     ;;
+  medtest | medliq)
+    echo "== Starting the $familia gauge simulator (pseudo-terminal)"
+    cat >"$demo/console.conf" <<'CONF'
+tank 1 volume=8502
+tank 2 volume=12033
+tank 3 volume=4100
+tank 4 volume=977
+CONF
+    [ "$familia" = medliq ] && echo "measure 5000" >>"$demo/console.conf"
+    transporte=(--pty)
+    ;;
   nkl | tecnivel | excelbr)
     echo "== Starting the $familia web-service simulator (HTTPS)"
     openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
@@ -237,6 +258,16 @@ TEMPO=500
 UNIDADE_NEGOCIO=1
 INI
     ;;
+  medtest | medliq)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=$(echo "$familia" | tr '[:lower:]' '[:upper:]')
+log=YES
+PORTA=$dispositivo_console
+TEMPO=1000
+UNIDADE_NEGOCIO=1
+INI
+    ;;
   nkl | tecnivel | excelbr)
     cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
 [CONFIGURACAO]
@@ -257,7 +288,11 @@ status=0
 # SondexWeb must not be the namespace's first process: that one ignores the SIGKILL of a restart.
 # shellcheck disable=SC2016 # $1 and $! belong to the inner shell
 limite=120
-[ "$familia" = nexxo ] && limite=300
+case "$familia" in
+  nexxo) limite=300 ;;
+  medtest) limite=400 ;;
+  medliq) limite=600 ;;
+esac
 timeout "$limite" "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || status=$?
 echo "   SondexWeb ended with status $status"
 

@@ -11,6 +11,8 @@ extern const TFamiliaMedidor kFamiliaTelemed_V1;
 extern const TFamiliaMedidor kFamiliaTelemed_V2;
 extern const TFamiliaMedidor kFamiliaTelemed; // the second generation under its older name
 extern const TFamiliaMedidor kFamiliaRSP;
+extern const TFamiliaMedidor kFamiliaMedLiq;
+extern const TFamiliaMedidor kFamiliaMedTest;
 extern const TFamiliaMedidor kFamiliaNKL;
 extern const TFamiliaMedidor kFamiliaNexxo;
 extern const TFamiliaMedidor kFamiliaExcelBr;

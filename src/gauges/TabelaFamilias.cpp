@@ -15,6 +15,8 @@ const std::array kTabela = {
     &kFamiliaTelemed_V2,
     &kFamiliaTelemed,
     &kFamiliaRSP,
+    &kFamiliaMedLiq,
+    &kFamiliaMedTest,
     &kFamiliaNKL,
     &kFamiliaNexxo,
     &kFamiliaExcelBr,

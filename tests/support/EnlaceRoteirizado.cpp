@@ -126,4 +126,15 @@ void EnlaceRoteirizado::LimparBuffers() {
   pendente_.clear();
 }
 
+void EnlaceEmprestado::Open() {
+  enlace_.Port = Port;
+  enlace_.BaudRate = BaudRate;
+  enlace_.CustomBaudRate = CustomBaudRate;
+  enlace_.DataBits = DataBits;
+  enlace_.StopBits = StopBits;
+  enlace_.Parity = Parity;
+  enlace_.FlowControl = FlowControl;
+  enlace_.Open();
+}
+
 } // namespace sondex::testing

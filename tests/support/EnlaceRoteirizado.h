@@ -83,6 +83,26 @@ private:
   std::size_t limpezas_ = 0;
 };
 
+// Lends a link to code that wants to own its device (a family's own serial device): every call
+// goes to the borrowed link, which must outlive this one; Open hands it the line settings first.
+class EnlaceEmprestado final : public TEnlaceSerial {
+public:
+  explicit EnlaceEmprestado(TEnlaceSerial& enlace) : enlace_(enlace) {}
+
+  void Open() override;
+  bool Conectado() const override { return enlace_.Conectado(); }
+  void Enviar(std::string_view bytes) override { enlace_.Enviar(bytes); }
+  std::string Receber(std::size_t maximo) override { return enlace_.Receber(maximo); }
+  std::string ReceberAte(std::size_t maximo, int esperaMs) override {
+    return enlace_.ReceberAte(maximo, esperaMs);
+  }
+  void LimparBuffers() override { enlace_.LimparBuffers(); }
+  void Fechar() override { enlace_.Fechar(); }
+
+private:
+  TEnlaceSerial& enlace_;
+};
+
 // The same script as a TCP link: activation opens it.
 class RedeRoteirizada final : public TEnlaceRede {
 public:

@@ -26,10 +26,15 @@ std::vector<Atendente::Envio> Atendente::ReceberFluxo(std::string& pendente) {
       pedidos_.push_back(std::move(troca.Pedido));
       falhas = falhas_;
     }
-    if (falhas.Silencio || !troca.Resposta) {
+    if (falhas.Silencio) {
       continue;
     }
-    envios.push_back({AplicarFalhas(falhas, *troca.Resposta), falhas.AtrasoMs, falhas.RitmoMs});
+    if (troca.Resposta) {
+      envios.push_back({AplicarFalhas(falhas, *troca.Resposta), falhas.AtrasoMs, falhas.RitmoMs});
+    }
+    for (auto& [bytes, atrasoMs] : troca.Depois) {
+      envios.push_back({std::move(bytes), falhas.AtrasoMs + atrasoMs, falhas.RitmoMs});
+    }
   }
   return envios;
 }

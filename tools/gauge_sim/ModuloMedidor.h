@@ -21,6 +21,10 @@ struct Troca {
   std::string Pedido;
   // The family's reply, before the shared fault switches; none: the request gets no reply.
   std::optional<std::string> Resposta;
+  // What the gauge sends later on its own, each part after its wait in milliseconds from the
+  // request (a gauge that acknowledges at once and answers once it has measured). Sent as is,
+  // after the shared delay and at the shared pace; nothing when the request is silenced.
+  std::vector<std::pair<std::string, int>> Depois = {};
 };
 
 struct PedidoHttp {

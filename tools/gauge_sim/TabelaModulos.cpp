@@ -1,6 +1,8 @@
 // The gauge families the simulator serves: one module per family, one row each in kModulos.
 #include "TabelaModulos.h"
 
+#include "modulos/MedLiq.h"
+#include "modulos/MedTest.h"
 #include "modulos/Nexxo.h"
 #include "modulos/Nuvem.h"
 #include "modulos/Rsp.h"
@@ -26,6 +28,8 @@ constexpr std::array kModulos = {
     &veeder::CriarModuloVeeder,
     &telemed::CriarModuloTelemed_V1,
     &telemed::CriarModuloTelemed_V2,
+    &medtest::CriarModuloMedTest,
+    &medliq::CriarModuloMedLiq,
 };
 
 } // namespace

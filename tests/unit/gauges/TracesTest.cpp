@@ -2,6 +2,7 @@
 // the back office in this process; what reached the back office and the diagnostic log are
 // compared with the trace's golden file.
 #include "gauges/Familias.h"
+#include "gauges/MedTestProtocolo.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
@@ -47,6 +48,17 @@ std::vector<std::string> Traces() {
 // ENDERECOS that "Service" names; it shows as "https://<service>" in the golden.
 constexpr const char* kCabecalhos[] = {"Gauge", "Link",     "Source", "Date",
                                        "Notes", "Protocol", "Tanks"};
+
+// Families that read through a serial device of their own, kept in the reading thread's connection
+// slot instead of the cycle's serial port: the replay puts there a device that is the scripted
+// link.
+std::unique_ptr<TConexaoMedidor> DispositivoProprio(std::string_view protocolo,
+                                                    TEnlaceSerial& enlace) {
+  if (protocolo == "MEDTEST") {
+    return std::make_unique<TConexaoMedTest>(std::make_unique<testing::EnlaceEmprestado>(enlace));
+  }
+  return nullptr;
+}
 
 class TracesTest : public testing::BackOfficeTest,
                    public ::testing::WithParamInterface<std::string> {
@@ -104,7 +116,7 @@ protected:
                                               : roteiro.Passos);
     enlace.Aberto = false;
     testing::RedeRoteirizada rede(enlace);
-    std::unique_ptr<TConexaoMedidor> conexao;
+    std::unique_ptr<TConexaoMedidor> conexao = DispositivoProprio(cabecalho.at("Protocol"), enlace);
     TContextoLeitura contexto{ini, enlace, rede, *dm, Relogio(), conexao};
     sim_->LimparRegistro();
     const std::size_t linhasAntes = testing::MensagensDiagnostico().size();
