@@ -25,7 +25,7 @@ std::string TrocarQuadro(TRelogio& relogio, TEnlace& porta, const std::string& q
   porta.Enviar(quadro);
   relogio.Dormir(esperaMs);
   std::string resposta = porta.Receber(kMaximoRespostaNexxo);
-  GravarLog("Retorno" + resposta);
+  GravarLog("Retorno" + TextoDispositivo(resposta));
   return resposta;
 }
 
@@ -50,7 +50,8 @@ double getDadosNexxo(const TIniFile& ini, TRelogio& relogio, TEnlace& porta,
   }
   const TRespostaNexxo campos = DecompoeRespostaNexxo(resposta);
   if (campos.tanque != tanque) {
-    GravarLog("Tanque de envio:" + std::string(tanque) + " diferente do retorno:" + campos.tanque);
+    GravarLog("Tanque de envio:" + std::string(tanque) +
+              " diferente do retorno:" + TextoDispositivo(campos.tanque));
     return 0;
   }
   const std::optional<int> volume = VolumeNexxo(campos.volume);

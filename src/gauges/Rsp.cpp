@@ -31,7 +31,7 @@ TLeituraTanque LerTanqueRSP(TContextoLeitura& contexto, const TTanqueMedidor& ta
   GravarLog("[Envio]" + pedido);
   const std::string resposta =
       getDadosRSPSocket(contexto.ini, contexto.relogio, contexto.rede, pedido);
-  GravarLog("[String Lida na Porta]" + resposta);
+  GravarLog("[String Lida na Porta]" + TextoDispositivo(resposta));
   // A late answer to an earlier request carries that request's number in field 4, so it never
   // passes for this tank's.
   if (!RespostaRSPConfere(resposta, tanque.posicao)) {

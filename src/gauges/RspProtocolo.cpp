@@ -73,7 +73,7 @@ std::optional<double> ValorMedidaRSP(std::string_view campo) {
 std::optional<double> formataMedidaRSP(std::string_view campo) {
   std::optional<double> volume = ValorMedidaRSP(campo);
   if (!volume) {
-    GravarLog("[Erro ao calcular medida]" + std::string(campo));
+    GravarLog("[Erro ao calcular medida]" + TextoDispositivo(campo));
   }
   return volume;
 }
