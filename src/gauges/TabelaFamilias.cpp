@@ -10,6 +10,7 @@ namespace {
 // "VEEDER_ROOT" matches nothing.
 const std::array kTabela = {
     &kFamiliaVeederRoot,
+    &kFamiliaEzTech,
 };
 
 } // namespace
