@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # The whole system in one command: installs and builds, then runs one foreground reading of a
-# simulated Veeder-Root console (4 tanks, deliveries on) against a simulated back office and a
-# throwaway PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
-# the run failed or nothing reached the back office. SONDEX_DEMO_BUILD names the build folder
-# (default build, configured as RelWithDebInfo when new).
+# simulated gauge (4 tanks, deliveries on) against a simulated back office and a throwaway
+# PostgreSQL, and shows what reached the back office. It ends with a non-zero status when the run
+# failed or nothing reached the back office. SONDEX_DEMO_BUILD names the build folder (default
+# build, configured as RelWithDebInfo when new).
+#
+# Usage: scripts/demo.sh [veeder|ez]
+#   veeder (default): a Veeder-Root console simulator over TCP.
+#   ez: an EZ forecourt controller, through the stand-in EZ client library (tools/ezclient_sim)
+#       installed where a station keeps it, <root>/Interface/EZClient.so.
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
 # included); the run therefore happens in a PID namespace of its own (unshare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz_projeto=$(pwd)
+familia=${1:-veeder}
+case "$familia" in
+veeder | ez) ;;
+*)
+  echo "usage: scripts/demo.sh [veeder|ez]" >&2
+  exit 2
+  ;;
+esac
 
 isolar=()
 if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
@@ -27,7 +40,7 @@ construcao=${SONDEX_DEMO_BUILD:-build}
 if [ ! -f "$construcao/CMakeCache.txt" ]; then
   cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim
+cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim ezclient_sim
 
 demo=$(mktemp -d /tmp/sondex-demo-XXXXXX)
 chmod 755 "$demo"
@@ -46,20 +59,57 @@ eval "$(scripts/throwaway-postgres.sh start "$demo/pg")"
 cp "$demo/pg/PDVService.ini" "$TALVORA_ROOT/Conf/"
 
 echo "== Starting the back-office simulator"
-cat > "$demo/tanques.json" <<'JSON'
+# The console knows its tanks as "01".."04"; the EZ controller by their numbers 1..4.
+zero=0
+[ "$familia" = ez ] && zero=
+cat > "$demo/tanques.json" <<JSON
 [
-  {"TAN_CD_TANQUE": 11, "TAN_DS_VEEDER_ROOT": "01", "TAN_DS_REFERENCIA": "01"},
-  {"TAN_CD_TANQUE": 12, "TAN_DS_VEEDER_ROOT": "02", "TAN_DS_REFERENCIA": "02"},
-  {"TAN_CD_TANQUE": 13, "TAN_DS_VEEDER_ROOT": "03", "TAN_DS_REFERENCIA": "03"},
-  {"TAN_CD_TANQUE": 14, "TAN_DS_VEEDER_ROOT": "04", "TAN_DS_REFERENCIA": "04"}
+  {"TAN_CD_TANQUE": 11, "TAN_DS_VEEDER_ROOT": "${zero}1", "TAN_DS_REFERENCIA": "01"},
+  {"TAN_CD_TANQUE": 12, "TAN_DS_VEEDER_ROOT": "${zero}2", "TAN_DS_REFERENCIA": "02"},
+  {"TAN_CD_TANQUE": 13, "TAN_DS_VEEDER_ROOT": "${zero}3", "TAN_DS_REFERENCIA": "03"},
+  {"TAN_CD_TANQUE": 14, "TAN_DS_VEEDER_ROOT": "${zero}4", "TAN_DS_REFERENCIA": "04"}
 ]
 JSON
 "$construcao/tools/backoffice_sim/backoffice_sim" --port 0 --tanks "$demo/tanques.json" \
   --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
 pids+=($!)
 
-echo "== Starting the Veeder-Root console simulator (TCP)"
-cat > "$demo/console.conf" <<'CONF'
+if [ "$familia" = ez ]; then
+  echo "== Installing the stand-in EZ client library (4 tanks, 3 delivery log events)"
+  mkdir -p "$TALVORA_ROOT/Interface"
+  cp "$construcao/tools/ezclient_sim/completo/EZClient.so" "$TALVORA_ROOT/Interface/"
+  cat > "$demo/ezclient.roteiro" <<'CONF'
+tank id=1 number=1 name="Gasolina Comum" volume=8502 capacity=15000
+tank id=2 number=2 name="Diesel S10" volume=12033.6 capacity=30000
+tank id=3 number=3 name="Etanol" volume=4100 capacity=15000
+tank id=4 number=4 name="Gasolina Aditivada" volume=977.2 capacity=10000
+event id=101 device=1 devicename="Tanque 1" desc="Entrega" generated=2025-03-06T08:30:00 volume=4000 product=5000
+event id=102 device=1 devicename="Tanque 1" desc="Entrega" generated=2025-03-07T06:45:00 volume=4102 product=8502
+event id=103 device=2 devicename="Tanque 2" desc="Entrega" generated=2025-03-07T07:10:00 volume=6000.5 product=12033.6
+CONF
+  export EZCLIENT_SIM_ROTEIRO="$demo/ezclient.roteiro" EZCLIENT_SIM_REGISTRO="$demo/ezclient.chamadas"
+  # Nothing on the first path (the drive root's EZForecourt folder): the station's copy is used.
+  export TALVORA_DRIVE_ROOT="$demo/unidade"
+  for _ in $(seq 100); do
+    [ -s "$demo/backoffice.porta" ] && break
+    sleep 0.1
+  done
+  porta_backoffice=$(head -n1 "$demo/backoffice.porta")
+  cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
+[ENDERECOS]
+BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
+INI
+  cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=EZTECH
+log=YES
+IP=127.0.0.1
+LER_DESCARGA=YES
+UNIDADE_NEGOCIO=1
+INI
+else
+  echo "== Starting the Veeder-Root console simulator (TCP)"
+  cat > "$demo/console.conf" <<'CONF'
 tank 01 volume=8502 capacity=15000
 tank 02 volume=12033.6 capacity=30000
 tank 03 volume=4100 capacity=15000
@@ -67,21 +117,21 @@ tank 04 volume=977.2 capacity=10000
 delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
-"$construcao/tools/gauge_sim/gauge_sim" --family veeder --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
-pids+=($!)
+  "$construcao/tools/gauge_sim/gauge_sim" --family veeder --config "$demo/console.conf" --tcp 0 >"$demo/console.out" 2>&1 &
+  pids+=($!)
 
-for _ in $(seq 100); do
-  [ -s "$demo/backoffice.porta" ] && grep -q 'TCP port' "$demo/console.out" && break
-  sleep 0.1
-done
-porta_backoffice=$(head -n1 "$demo/backoffice.porta")
-porta_console=$(sed -n 's/^TCP port: //p' "$demo/console.out")
+  for _ in $(seq 100); do
+    [ -s "$demo/backoffice.porta" ] && grep -q 'TCP port' "$demo/console.out" && break
+    sleep 0.1
+  done
+  porta_backoffice=$(head -n1 "$demo/backoffice.porta")
+  porta_console=$(sed -n 's/^TCP port: //p' "$demo/console.out")
 
-cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
+  cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
 [ENDERECOS]
 BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
 INI
-cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
+  cat > "$TALVORA_ROOT/Conf/veeder.ini" <<INI
 [CONFIGURACAO]
 PROTOCOLO=VEDEER_ROOT
 log=YES
@@ -92,6 +142,8 @@ TEMPO=200
 LER_DESCARGA=YES
 UNIDADE_NEGOCIO=1
 INI
+
+fi
 
 echo "== Running: SondexWeb EXECUTA (one reading cycle)"
 status=0
