@@ -3,6 +3,7 @@
 // binding, odd values from the library, and the log-off at the thread's end.
 #include "ez/EzTech.h"
 
+#include "platform/FormatSettings.h"
 #include "unit/ez/EstacaoEz.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,8 @@ TEST_F(EzTechTest, AnEmptyTankListEndsTheReadingBeforeAnyLibraryCall) {
 TEST_F(EzTechTest, TanksWithABackOfficeTankAndAVolumeAreUploadedWithDeliveriesToCalculate) {
   ConfigurarEz("NO");
   Roteiro(kTanques);
+  // The regional settings of the tests are the station's: a comma before the decimals.
+  ASSERT_EQ(FormatSettings().DecimalSeparator, ',');
 
   const Linhas chamadas = UmCiclo();
 
