@@ -7,10 +7,12 @@ namespace sondex {
 
 // One record per family, exported by the family's own file.
 extern const TFamiliaMedidor kFamiliaVeederRoot;
+// Defined with the EZ binding in src/ez.
 extern const TFamiliaMedidor kFamiliaTelemed_V1;
 extern const TFamiliaMedidor kFamiliaTelemed_V2;
 extern const TFamiliaMedidor kFamiliaTelemed; // the second generation under its older name
 extern const TFamiliaMedidor kFamiliaRSP;
+extern const TFamiliaMedidor kFamiliaEzTech;
 extern const TFamiliaMedidor kFamiliaMedLiq;
 extern const TFamiliaMedidor kFamiliaMedTest;
 extern const TFamiliaMedidor kFamiliaNKL;

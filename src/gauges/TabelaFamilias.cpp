@@ -15,6 +15,7 @@ const std::array kTabela = {
     &kFamiliaTelemed_V2,
     &kFamiliaTelemed,
     &kFamiliaRSP,
+    &kFamiliaEzTech,
     &kFamiliaMedLiq,
     &kFamiliaMedTest,
     &kFamiliaNKL,
