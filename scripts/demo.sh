@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole system in one command: installs and builds, then runs one foreground reading of a
 # simulated Veeder-Root console (4 tanks, deliveries on) against a simulated back office and a
-# throwaway PostgreSQL, and shows what reached the back office. It ends with a non-zero status when
+# throwaway PostgreSQL, and shows what reached the back office; then one reading through the Fusion
+# interop server stand-in and one estimate from the station database (TRAVIA). It ends with a non-zero status when
 # the run failed or nothing reached the back office. SONDEX_DEMO_BUILD names the build folder
 # (default build, configured as RelWithDebInfo when new).
 #
@@ -27,7 +28,7 @@ construcao=${SONDEX_DEMO_BUILD:-build}
 if [ ! -f "$construcao/CMakeCache.txt" ]; then
   cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim
+cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim fusion_sim
 
 demo=$(mktemp -d /tmp/sondex-demo-XXXXXX)
 chmod 755 "$demo"
@@ -131,6 +132,63 @@ if not entradas:
     print("(none)")
 sys.exit(0 if medidas else 3)
 PY
+
+# One more foreground reading with another family; prints the measures it uploaded.
+executar_familia() {
+  local nome=$1 protocolo=$2 antes
+  shift 2
+  antes=$(wc -l <"$demo/requisicoes.jsonl")
+  printf '[CONFIGURACAO]\nPROTOCOLO=%s\nlog=YES\nIP=127.0.0.1\nUNIDADE_NEGOCIO=1\n' "$protocolo" \
+    >"$TALVORA_ROOT/Conf/veeder.ini"
+  echo
+  echo "== Running: SondexWeb EXECUTA with PROTOCOLO=$protocolo ($nome)"
+  local s=0
+  # shellcheck disable=SC2016 # $1 and $! belong to the inner shell
+  timeout 120 env "$@" "${isolar[@]}" bash -c '"$1" EXECUTA & wait $!' _ "$construcao/SondexWeb" || s=$?
+  echo "   SondexWeb ended with status $s"
+  [ "$s" -eq 0 ] || status=$s
+  python3 - "$demo/requisicoes.jsonl" "$antes" <<'PY' || relatorio=$?
+import json, sys
+medidas = []
+for linha in open(sys.argv[1], encoding="utf-8").readlines()[int(sys.argv[2]):]:
+    r = json.loads(linha)
+    if r["path"].endswith("TANQUE_MEDIDA/ATUALIZAR") and r.get("body"):
+        medidas += json.loads(r["body"])
+print(f"{'Tank':>6}  {'Volume (L)':>12}")
+for m in medidas:
+    print(f"{m.get('TAM_CD_TANQUE', 0):>6}  {m['TAM_VL_VOLUME']:>12}")
+sys.exit(0 if medidas else 3)
+PY
+}
+
+# Fusion: the stand-in interop server in the station's Interface folder, four tanks, the third
+# without valid data.
+mkdir -p "$TALVORA_ROOT/Interface"
+ln -sf "$raiz_projeto/$construcao/tools/fusion_sim/86E69455-7FDD-3A4F-9002-7473CDBBEA81.so" \
+  "$TALVORA_ROOT/Interface/"
+cat >"$demo/fusion.conf" <<'CONF'
+tank 1 status=1 volume=8502.25
+tank 2 status=1 volume=12033.6
+tank 3 status=0
+tank 4 status=1 volume=977.2
+CONF
+executar_familia "Fusion controller" FUSION FUSION_SIM_CONFIG="$demo/fusion.conf" \
+  FUSION_SIM_LOG="$demo/fusion.log"
+
+# TRAVIA: typed measures and sales in the station database.
+PGPASSWORD=$(sed -n 's/^SENHA=//p' "$demo/pg/PDVService.ini" | tr -d '\r') psql -X -q \
+  -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$SONDEX_PG_PORT" -U postgres -d posto >/dev/null <<'SQL'
+insert into caixa_tanque_medida (ctm_ts_medida, ctm_vl_digitada, ctm_ds_tanque_referencia) values
+  (now() - interval '3 hours', 10000, '01'), (now() - interval '3 hours', 20000, '02');
+insert into tanque_medida_manual (tmm_ts_medida, tmm_vl_digitada, tmm_ds_tanque_referencia) values
+  (now() - interval '2 hours', 9500, '01');
+insert into abastecimentos (data, hora, litros, tanque, imprimiu) values
+  (current_date, localtime - interval '1 hour', 497.5, '01', 'S'),
+  (current_date, localtime - interval '1 hour', 100, '01', 'N'),
+  (current_date, localtime - interval '1 hour', 1250, '02', null);
+SQL
+executar_familia "estimate from the station database" TRAVIA
+
 echo
 echo "Logs:"
 echo "  diagnostic log: $(find "$TALVORA_ROOT/LOG/TraviaSondex" -name '*.txt' | head -n1)"

@@ -10,6 +10,8 @@ namespace {
 // "VEEDER_ROOT" matches nothing.
 const std::array kTabela = {
     &kFamiliaVeederRoot,
+    &kFamiliaFusion,
+    &kFamiliaTravia,
 };
 
 } // namespace
