@@ -97,9 +97,10 @@ TEST_F(ControladoresE2E, TraviaWithoutItsDatabaseEndsTheThreadThroughItsErrorPat
 
   ASSERT_TRUE(r.Status.has_value()) << r.Saida;
   EXPECT_TRUE(BackOffice().RequisicoesPara("/TANQUE/CONSULTAR").empty());
-  EXPECT_NE(TextoLogSistema().find("Erro ao conectar no banco de dados: "), std::string::npos)
+  EXPECT_NE(TextoLogSistema().find("Exception Erro: Erro ao conectar no banco de dados: "),
+            std::string::npos)
       << TextoLogSistema();
-  EXPECT_EQ(Valor("select count(*) from sistema_exception"), "1");
+  EXPECT_FALSE(EmOrdem(MensagensDiagnostico(), {"Atualiza"}));
 }
 
 } // namespace

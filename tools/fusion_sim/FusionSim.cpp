@@ -305,7 +305,7 @@ Hresult DadosTanque(void* self, std::int32_t numero, std::int32_t* valor, Bstr* 
 constexpr std::size_t kSlotsInterop = 90;
 
 template <std::size_t... Slots>
-constexpr std::array<Funcao, sizeof...(Slots)> TabelaInesperada(std::index_sequence<Slots...>) {
+std::array<Funcao, sizeof...(Slots)> TabelaInesperada(std::index_sequence<Slots...>) {
   return {reinterpret_cast<Funcao>(&Inesperado<static_cast<int>(Slots)>)...};
 }
 

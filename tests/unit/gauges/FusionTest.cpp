@@ -108,9 +108,10 @@ TEST_F(FusionTest, ConnectingCreatesTheObjectConnectsItAndLogsItsState) {
     Roteiro(std::string("state ") + c.estado + "\n");
     Ini().WriteString("CONFIGURACAO", "IP", "10.0.0.7");
     std::filesystem::remove(registro_);
+    TServicoThread& thread = Thread();
     const auto antes = Linhas().size();
 
-    Thread().ConectarNoMedidor();
+    thread.ConectarNoMedidor();
 
     const Textos linhas = Linhas();
     EXPECT_EQ(
@@ -152,9 +153,10 @@ TEST_F(FusionTest, ConnectionFailuresReachTheThreadWithTheirHresult) {
     if (c.semBiblioteca) {
       std::filesystem::remove(BibliotecaDaClasse(CLSID_FusionInterop));
     }
+    TServicoThread& thread = Thread();
     std::filesystem::remove_all(Raiz() / "LOG");
     try {
-      Thread().ConectarNoMedidor();
+      thread.ConectarNoMedidor();
       ADD_FAILURE() << c.mensagem << ": no error";
     } catch (const EOleSysError& e) {
       EXPECT_EQ(e.Message().substr(0, std::string(c.mensagem).size()), c.mensagem);

@@ -165,21 +165,25 @@ TEST_F(TraviaTest, ACycleUploadsThePositiveEstimatesAndLogsEachTank) {
 }
 
 TEST_F(TraviaTest, AReferenceBuiltToLeaveItsLiteralStaysInIt) {
-  // The server's default would take a backslash as an escape: the connection must not.
+  // The server's default would take a backslash as an escape: the connection must not. A
+  // reference holds at most three characters on the tank list: "\'" would end the literal early
+  // there, and "'--" would comment out the rest of an undoubled query.
   Sql("alter database \"" + nomeBanco_ + "\" set standard_conforming_strings = off");
-  const std::string fuga = "\\' union select '', now(), 123456 --";
-  const std::string apagar = "x'; drop table abastecimentos; --";
-  Medida("caixa", "2025-03-07 10:00", "42", fuga);
-  DefinirTanques({Tanque(11, "01", fuga), Tanque(12, "02", apagar)});
+  const std::string barra = "\\'";
+  const std::string comentario = "'--";
+  Medida("caixa", "2025-03-07 10:00", "42", barra);
+  Medida("manual", "2025-03-07 10:00", "7", comentario);
+  DefinirTanques({Tanque(11, "01", barra), Tanque(12, "02", comentario)});
   Thread().ConectarNoMedidor();
 
   Thread().Executa();
 
-  EXPECT_TRUE(EmSequencia(Linhas(), {"Tamque" + fuga, "Medida42", "TANQUE " + fuga + " VOLUME: 42",
-                                     "Tamque" + apagar, "Medida0", "Medida não encontrada"}));
+  EXPECT_TRUE(EmSequencia(Linhas(), {"Tamque" + barra, "Medida42",
+                                     "TANQUE " + barra + " VOLUME: 42", "Tamque" + comentario,
+                                     "Medida7", "TANQUE " + comentario + " VOLUME: 7"}));
   EXPECT_EQ(Corpos("/TANQUE_MEDIDA/ATUALIZAR"),
-            Textos{R"([{"TAM_CD_TANQUE":11,"TAM_VL_VOLUME":42,"TAM_BL_CALCULAR_DESCARGA":true}])"});
-  EXPECT_EQ(banco_->Consultar("select to_regclass('abastecimentos') is not null").Valor(0, 0), "t");
+            Textos{R"([{"TAM_CD_TANQUE":11,"TAM_VL_VOLUME":42,"TAM_BL_CALCULAR_DESCARGA":true},)"
+                   R"({"TAM_CD_TANQUE":12,"TAM_VL_VOLUME":7,"TAM_BL_CALCULAR_DESCARGA":true}])"});
 }
 
 TEST_F(TraviaTest, AnUnreachableDatabaseFailsTheConnectionWithTheDriversReason) {
