@@ -4,7 +4,8 @@
 #   scripts/throwaway-postgres.sh start <dir>   initdb into <dir>, start on a free port, give the
 #                                               "postgres" account the station password, create the
 #                                               station database "posto" from the station fixture,
-#                                               write <dir>/env and <dir>/PDVService.ini, print the
+#                                               write <dir>/env and <dir>/PDVService.ini (with the
+#                                               password as SENHA), print the
 #                                               export lines (eval "$(... start <dir>)")
 #   scripts/throwaway-postgres.sh stop <dir>    stop the cluster and remove <dir>
 #
@@ -84,7 +85,10 @@ iniciar() {
 export SONDEX_PG_HOST=127.0.0.1
 export SONDEX_PG_PORT=$porta
 EOF
-  printf '[BANCO DE DADOS]\r\nIP=127.0.0.1\r\nPORTA=%s\r\nNOME_BASE=posto\r\n' "$porta" >"$pasta/PDVService.ini"
+  # SENHA is not used by the program's own connection; the estimate from the station database
+  # (PROTOCOLO=TRAVIA) connects with it.
+  printf '[BANCO DE DADOS]\r\nIP=127.0.0.1\r\nPORTA=%s\r\nNOME_BASE=posto\r\nSENHA=%s\r\n' \
+    "$porta" "$senha" >"$pasta/PDVService.ini"
   cat "$pasta/env"
 }
 

@@ -11,6 +11,7 @@ extern const TFamiliaMedidor kFamiliaVeederRoot;
 extern const TFamiliaMedidor kFamiliaTelemed_V1;
 extern const TFamiliaMedidor kFamiliaTelemed_V2;
 extern const TFamiliaMedidor kFamiliaTelemed; // the second generation under its older name
+extern const TFamiliaMedidor kFamiliaFusion;
 extern const TFamiliaMedidor kFamiliaRSP;
 extern const TFamiliaMedidor kFamiliaEzTech;
 extern const TFamiliaMedidor kFamiliaMedLiq;
@@ -18,6 +19,7 @@ extern const TFamiliaMedidor kFamiliaMedTest;
 extern const TFamiliaMedidor kFamiliaNKL;
 extern const TFamiliaMedidor kFamiliaNexxo;
 extern const TFamiliaMedidor kFamiliaExcelBr;
+extern const TFamiliaMedidor kFamiliaTravia;
 extern const TFamiliaMedidor kFamiliaTecNivel;
 
 // The dispatch table in the product's order: the first row whose "PROTOCOLO" matches wins.

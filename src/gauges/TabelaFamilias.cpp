@@ -14,6 +14,7 @@ const std::array kTabela = {
     &kFamiliaTelemed_V1,
     &kFamiliaTelemed_V2,
     &kFamiliaTelemed,
+    &kFamiliaFusion,
     &kFamiliaRSP,
     &kFamiliaEzTech,
     &kFamiliaMedLiq,
@@ -21,6 +22,7 @@ const std::array kTabela = {
     &kFamiliaNKL,
     &kFamiliaNexxo,
     &kFamiliaExcelBr,
+    &kFamiliaTravia,
     &kFamiliaTecNivel,
 };
 // clang-format on

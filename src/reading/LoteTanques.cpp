@@ -17,10 +17,12 @@ std::string DataHoraAtual(TRelogio& relogio) {
   return DateToStr(agora) + " " + TimeToStr(agora);
 }
 
-TLoteTanques::TLoteTanques(TContextoLeitura& contexto) : contexto_(contexto) {
+TLoteTanques::TLoteTanques(TContextoLeitura& contexto, Resposta resposta) : contexto_(contexto) {
   contexto_.dm.ConsultarTanques();
   contexto_.dm.IniciarMedidas();
-  GravarLog(contexto_.dm.jcdsTanque.Retorno);
+  if (resposta == Resposta::Registrar) {
+    GravarLog(contexto_.dm.jcdsTanque.Retorno);
+  }
 }
 
 std::optional<double>

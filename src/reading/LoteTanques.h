@@ -40,9 +40,13 @@ std::string DataHoraAtual(TRelogio& relogio);
 
 class TLoteTanques {
 public:
+  // Whether the tank query's reply text goes to the diagnostic log.
+  enum class Resposta { Registrar, NaoRegistrar };
+
   // Asks the back office for the tanks read by gauge (POST TANQUE/CONSULTAR with
-  // {"TAN_FL_VEEDER_ROOT":"S"}), empties the measure batch and logs the reply text.
-  explicit TLoteTanques(TContextoLeitura& contexto);
+  // {"TAN_FL_VEEDER_ROOT":"S"}), empties the measure batch and logs the reply text (unless told
+  // not to).
+  explicit TLoteTanques(TContextoLeitura& contexto, Resposta resposta = Resposta::Registrar);
 
   // What a measure says of deliveries (tam_bl_calcular_descarga); true unless the reader says.
   bool calcularDescarga = true;
