@@ -8,6 +8,11 @@ export CI="${CI:-true}"
 scripts/install-deps.sh
 scripts/check-format.sh
 
+# The program itself needs neither GoogleTest nor Google Benchmark: its configuration without the
+# tests and benchmarks must not look for them.
+cmake -S . -B build-min -G Ninja -DSONDEX_BUILD_TESTS=OFF -DSONDEX_BUILD_BENCH=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+
 # A real SondexWeb that the whole-process tests run ends every process of that name it can see.
 # Where we may, the suite runs in a PID namespace of its own, so neither an installed service nor
 # another run of the suite is touched; without the privilege a run can only end this user's own.
