@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the format, builds, and runs the whole suite twice:
-# once in the normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is needed, checks the format, builds, runs clang-tidy over the program's sources,
+# and runs the whole suite twice: once in the normal build and once under AddressSanitizer +
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI="${CI:-true}"
@@ -21,17 +22,30 @@ if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
   isolar=(unshare --pid --fork --mount-proc --kill-child)
 fi
 
-run_suite() {
+construir() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j2
-  # The database tests need a server: a throwaway one lives exactly as long as this ctest run.
-  scripts/with-postgres.sh "${isolar[@]}" ctest --test-dir "$dir" -j2 --output-on-failure \
-    --timeout 600
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The database tests need a server: a throwaway one lives exactly as long as this ctest run.
+testar() {
+  local dir=$1
+  shift
+  scripts/with-postgres.sh "${isolar[@]}" ctest --test-dir "$dir" -j2 --output-on-failure \
+    --timeout 600 "$@"
+}
+
+run_suite() {
+  construir "$@"
+  testar "$1"
+}
+
+construir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Static checks of the program's sources with the normal build's compile commands (.clang-tidy).
+scripts/clang-tidy.sh build
+testar build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSONDEX_SANITIZE=ON
 echo "All tests passed."

@@ -186,10 +186,10 @@ bool TJsonConnection::TratarTag(TRESTRequest& RestRequest) {
 void TJsonConnection::RequestAsync(std::shared_ptr<TRESTRequest> RestRequest,
                                    std::function<void()> AoCompletar) {
   VerificarEnderecos();
-  auto tarefa = [this, RestRequest = std::move(RestRequest),
-                 AoCompletar = std::move(AoCompletar)]() mutable {
+  auto tarefa = [this, pedido = std::move(RestRequest),
+                 aoCompletar = std::move(AoCompletar)]() mutable {
     try {
-      Request(*RestRequest);
+      Request(*pedido);
     } catch (const RequisicaoCancelada&) {
       return;
     } catch (const Exception& e) {
@@ -201,7 +201,7 @@ void TJsonConnection::RequestAsync(std::shared_ptr<TRESTRequest> RestRequest,
     } catch (...) {
       return;
     }
-    TMainThread::Instancia().Queue(std::move(AoCompletar));
+    TMainThread::Instancia().Queue(std::move(aoCompletar));
   };
   {
     std::lock_guard lock(mutexAssincronas_);
@@ -239,9 +239,9 @@ void TJsonConnection::RequisitarAsync(const std::string& Pacote, const std::stri
   request->AddUrlSegment("funcao", Funcao);
   request->AddBody(TratarPacote(Pacote), kTipoJson);
   request->Accept = kTipoJson;
-  RequestAsync(request, [request, FnRetorno = std::move(FnRetorno)] {
-    if (FnRetorno) {
-      FnRetorno(request->Response ? request->Response->Content : std::string());
+  RequestAsync(request, [request, fnRetorno = std::move(FnRetorno)] {
+    if (fnRetorno) {
+      fnRetorno(request->Response ? request->Response->Content : std::string());
     }
   });
 }

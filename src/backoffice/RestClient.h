@@ -19,7 +19,7 @@ SONDEX_EXCEPTION(RequisicaoCancelada, Exception);
 // Reading a reply holds it parsed several times over (about six times its size at the peak), so
 // 32 MB keeps one reply under about 200 MB while the largest tank list we expect (100 000 rows,
 // about 13 MB, the load benchmark's reply) still fits with room to spare.
-inline constexpr std::size_t kTamanhoMaximoResposta = 32u * 1024u * 1024u;
+inline constexpr std::size_t kTamanhoMaximoResposta = std::size_t{32} * 1024 * 1024;
 
 class TRESTClient {
 public:

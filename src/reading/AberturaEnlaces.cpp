@@ -21,7 +21,7 @@ constexpr std::size_t kMaximoRespostaTelemed = 200;
 // Reads the six keys, sets the field offset and applies the line to a closed port. Returns the
 // port name.
 std::string ConfigurarPorta(const TIniFile& ini, TComPort& porta, std::string_view velocidade) {
-  const std::string nome = ini.ReadString(kConfiguracao, kPorta, kPortaPadrao);
+  std::string nome = ini.ReadString(kConfiguracao, kPorta, kPortaPadrao);
   const std::string bits = ini.ReadString(kConfiguracao, kBitsPorSegundo, velocidade);
   const std::string dados = ini.ReadString(kConfiguracao, kBitsDados, kBitsDadosPadrao);
   const std::string parada = ini.ReadString(kConfiguracao, kBitsParada, kBitsParadaPadrao);

@@ -91,27 +91,27 @@ struct SimuladorVeeder::Estado {
     }
 
     void Responder(const std::string& comando) {
-      ConfiguracaoConsole config;
+      ConfiguracaoConsole atual;
       {
         std::lock_guard lock(estado.mutex);
         estado.comandos.push_back(comando);
-        config = estado.config;
+        atual = estado.config;
       }
-      if (config.Falhas.Silencio) {
+      if (atual.Falhas.Silencio) {
         return;
       }
-      auto resposta = std::make_shared<std::string>(ResponderComando(config, comando));
+      auto resposta = std::make_shared<std::string>(ResponderComando(atual, comando));
       auto eu = this->shared_from_this();
       auto enviar = [eu, resposta] {
         asio::async_write(eu->fluxo, asio::buffer(*resposta),
                           [eu, resposta](const asio::error_code&, std::size_t) {});
       };
-      if (config.Falhas.AtrasoMs <= 0) {
+      if (atual.Falhas.AtrasoMs <= 0) {
         enviar();
         return;
       }
       auto relogio = std::make_shared<asio::steady_timer>(
-          estado.contexto, std::chrono::milliseconds(config.Falhas.AtrasoMs));
+          estado.contexto, std::chrono::milliseconds(atual.Falhas.AtrasoMs));
       relogio->async_wait([relogio, enviar](const asio::error_code& erro) {
         if (!erro) {
           enviar();
