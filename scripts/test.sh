@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks the format, builds, runs clang-tidy over the program's sources,
-# and runs the whole suite twice: once in the normal build and once under AddressSanitizer +
-# UndefinedBehaviorSanitizer.
+# runs the whole suite twice, once in the normal build and once under AddressSanitizer +
+# UndefinedBehaviorSanitizer, then the tests of the threads' meeting points under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI="${CI:-true}"
@@ -48,4 +48,14 @@ scripts/clang-tidy.sh build
 testar build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSONDEX_SANITIZE=ON
+
+# ThreadSanitizer over the tests where threads meet: the reading thread handing its cycles to the
+# main thread (MainThreadTest, ServicoThreadTest), the service's start and stop and what they share
+# (the suites of tests/unit/service), and the back-office connection's asynchronous requests.
+suites_tsan='MainThreadTest|ServicoThreadTest|PrincipalTest|SistemaGerenciamentoTest'
+suites_tsan+='|SistemaSemBancoTest|LogTest|LogSwitch|SepararTexto|CompletarZeros|NomeExecutavel'
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDEX_TSAN=ON >/dev/null
+cmake --build build-tsan -j2 --target sondex_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 testar build-tsan --no-tests=error \
+  -R "^($suites_tsan)\\.|^JsonConnectionTest\\.(AsyncRequest|AConnectionDestroyed)"
 echo "All tests passed."
