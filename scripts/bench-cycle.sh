@@ -37,7 +37,7 @@ construcao=${SONDEX_BENCH_BUILD:-build}
 if [ ! -f "$construcao/CMakeCache.txt" ]; then
   cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim
+cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim senha_banco
 
 pasta=$(mktemp -d /tmp/sondex-bench-cycle-XXXXXX)
 chmod 755 "$pasta"
@@ -47,7 +47,7 @@ encerrar() {
 }
 trap encerrar EXIT
 
-eval "$(scripts/throwaway-postgres.sh start "$pasta/pg")"
+eval "$(SONDEX_BUILD_DIR="$construcao" scripts/throwaway-postgres.sh start "$pasta/pg")"
 export TALVORA_ROOT="$pasta/talvora"
 mkdir -p "$TALVORA_ROOT"
 

@@ -17,7 +17,7 @@ scripts/install-deps.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j2 --target SondexWeb backoffice_sim gauge_sim idle_bench
+cmake --build "$build" -j2 --target SondexWeb backoffice_sim gauge_sim senha_banco idle_bench
 
 pasta=$(mktemp -d /tmp/sondex-idle-XXXXXX)
 chmod 755 "$pasta"
@@ -36,7 +36,7 @@ encerrar() {
 trap encerrar EXIT
 
 echo "== Throwaway PostgreSQL, back-office and console simulators"
-eval "$(scripts/throwaway-postgres.sh start "$pasta/pg")"
+eval "$(SONDEX_BUILD_DIR="$build" scripts/throwaway-postgres.sh start "$pasta/pg")"
 cp "$pasta/pg/PDVService.ini" "$TALVORA_ROOT/Conf/"
 cat >"$pasta/tanques.json" <<'JSON'
 [{"TAN_CD_TANQUE": 11, "TAN_DS_VEEDER_ROOT": "01", "TAN_DS_REFERENCIA": "01"}]

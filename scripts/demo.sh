@@ -64,7 +64,7 @@ construcao=${SONDEX_DEMO_BUILD:-build}
 if [ ! -f "$construcao/CMakeCache.txt" ]; then
   cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim
+cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim senha_banco
 
 demo=$(mktemp -d /tmp/sondex-demo-XXXXXX)
 chmod 755 "$demo"
@@ -79,7 +79,7 @@ encerrar() {
 trap encerrar EXIT
 
 echo "== Starting a throwaway PostgreSQL with the station database"
-eval "$(scripts/throwaway-postgres.sh start "$demo/pg")"
+eval "$(SONDEX_BUILD_DIR="$construcao" scripts/throwaway-postgres.sh start "$demo/pg")"
 cp "$demo/pg/PDVService.ini" "$TALVORA_ROOT/Conf/"
 
 echo "== Starting the back-office simulator"

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the format, builds, and runs the whole suite twice:
-# once in the normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is needed, checks the format, builds, runs the whole suite twice, once in the normal build and once under AddressSanitizer +
+# UndefinedBehaviorSanitizer, then the tests of the threads' meeting points under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI="${CI:-true}"
 
 scripts/install-deps.sh
 scripts/check-format.sh
+
+# The program itself needs neither GoogleTest nor Google Benchmark: its configuration without the
+# tests and benchmarks must not look for them.
+cmake -S . -B build-min -G Ninja -DSONDEX_BUILD_TESTS=OFF -DSONDEX_BUILD_BENCH=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 
 # A real SondexWeb that the whole-process tests run ends every process of that name it can see.
 # Where we may, the suite runs in a PID namespace of its own, so neither an installed service nor
@@ -16,17 +21,38 @@ if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
   isolar=(unshare --pid --fork --mount-proc --kill-child)
 fi
 
-run_suite() {
+construir() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j2
-  # The database tests need a server: a throwaway one lives exactly as long as this ctest run.
-  scripts/with-postgres.sh "${isolar[@]}" ctest --test-dir "$dir" -j2 --output-on-failure \
-    --timeout 600
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The database tests need a server: a throwaway one lives exactly as long as this ctest run.
+testar() {
+  local dir=$1
+  shift
+  scripts/with-postgres.sh "${isolar[@]}" ctest --test-dir "$dir" -j2 --output-on-failure \
+    --timeout 600 "$@"
+}
+
+run_suite() {
+  construir "$@"
+  testar "$1"
+}
+
+construir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+testar build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSONDEX_SANITIZE=ON
+
+# ThreadSanitizer over the tests where threads meet: the reading thread handing its cycles to the
+# main thread (MainThreadTest, ServicoThreadTest), the service's start and stop and what they share
+# (the suites of tests/unit/service), and the back-office connection's asynchronous requests.
+suites_tsan='MainThreadTest|ServicoThreadTest|PrincipalTest|SistemaGerenciamentoTest'
+suites_tsan+='|SistemaSemBancoTest|LogTest|LogSwitch|SepararTexto|CompletarZeros|NomeExecutavel'
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDEX_TSAN=ON >/dev/null
+cmake --build build-tsan -j2 --target sondex_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 testar build-tsan --no-tests=error \
+  -R "^($suites_tsan)\\.|^JsonConnectionTest\\.(AsyncRequest|AConnectionDestroyed)"
 echo "All tests passed."

@@ -9,9 +9,9 @@
 #                                               export lines (eval "$(... start <dir>)")
 #   scripts/throwaway-postgres.sh stop <dir>    stop the cluster and remove <dir>
 #
-# The password is the one the program builds at run time (UtilsDB::GerarSenhaBanco); it is computed
-# here from the same two constants, read from src/database/SenhaBanco.h. As root (CI), the server
-# runs as the "postgres" system user, because initdb refuses to run as root.
+# The password is the one the program builds at run time (UtilsDB::SenhaBanco), printed by the
+# tools/senha_banco program (see senha_banco below). As root (CI), the server runs as the
+# "postgres" system user, because initdb refuses to run as root.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,24 +35,23 @@ como_dono() {
   fi
 }
 
+# The password, printed by tools/senha_banco from the program's own code. The tool is built in
+# the build folder SONDEX_BUILD_DIR (default build, configured as RelWithDebInfo when new); its
+# build output goes to the log <dir>/senha_banco.log, shown only when the build fails.
 senha_banco() {
-  python3 - "$raiz/src/database/SenhaBanco.h" <<'EOF'
-import re, sys
-texto = open(sys.argv[1], encoding="utf-8").read()
-def constante(nome):
-    m = re.search(nome + r"\s*=\s*((?:\s*\"[^\"]*\")+)\s*;", texto)
-    if not m:
-        sys.exit("constante %s não encontrada" % nome)
-    return "".join(re.findall(r"\"([^\"]*)\"", m.group(1)))
-t, k = constante("kTextoSenhaBanco"), constante("kChaveSenhaBanco")
-saida = []
-for i, c in enumerate(t):
-    b = ord(c) & 0xFF
-    if k:
-        b ^= ord(k[i % len(k)]) & 0xFF
-    saida.append("%02x" % b)
-print("".join(saida))
-EOF
+  local construcao="${SONDEX_BUILD_DIR:-build}" registro="$pasta/senha_banco.log"
+  case "$construcao" in /*) ;; *) construcao="$raiz/$construcao" ;; esac
+  if ! {
+    if [ ! -f "$construcao/CMakeCache.txt" ]; then
+      cmake -S "$raiz" -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$construcao" -j2 --target senha_banco
+  } >"$registro" 2>&1; then
+    cat "$registro" >&2
+    echo "senha_banco não pôde ser construído em $construcao" >&2
+    exit 1
+  fi
+  "$construcao/tools/senha_banco/senha_banco"
 }
 
 porta_livre() {

@@ -27,6 +27,20 @@ TJsonConnection::TJsonConnection(std::string nome)
   Ftoken->refresh_token.clear();
 }
 
+TJsonConnection::~TJsonConnection() {
+  std::deque<std::function<void()>> naoIniciadas;
+  {
+    std::lock_guard lock(mutexAssincronas_);
+    encerrando_ = true;
+    naoIniciadas.swap(assincronas_);
+  }
+  cancelar_ = true;
+  condAssincronas_.notify_all();
+  if (threadAssincronas_.joinable()) {
+    threadAssincronas_.join();
+  }
+}
+
 void TJsonConnection::VerificarEnderecos() const {
   if (Flocal.empty()) {
     throw GeneralError("Endereço para serviço local não informado.");
@@ -172,9 +186,12 @@ bool TJsonConnection::TratarTag(TRESTRequest& RestRequest) {
 void TJsonConnection::RequestAsync(std::shared_ptr<TRESTRequest> RestRequest,
                                    std::function<void()> AoCompletar) {
   VerificarEnderecos();
-  std::thread([this, RestRequest, AoCompletar = std::move(AoCompletar)]() mutable {
+  auto tarefa = [this, pedido = std::move(RestRequest),
+                 aoCompletar = std::move(AoCompletar)]() mutable {
     try {
-      Request(*RestRequest);
+      Request(*pedido);
+    } catch (const RequisicaoCancelada&) {
+      return;
     } catch (const Exception& e) {
       try {
         GravarLog(e.ClassName() + " Erro: " + e.Message());
@@ -184,8 +201,32 @@ void TJsonConnection::RequestAsync(std::shared_ptr<TRESTRequest> RestRequest,
     } catch (...) {
       return;
     }
-    TMainThread::Instancia().Queue(std::move(AoCompletar));
-  }).detach();
+    TMainThread::Instancia().Queue(std::move(aoCompletar));
+  };
+  {
+    std::lock_guard lock(mutexAssincronas_);
+    assincronas_.push_back(std::move(tarefa));
+    if (!threadAssincronas_.joinable()) {
+      threadAssincronas_ = std::thread([this] { ExecutarAssincronas(); });
+    }
+  }
+  condAssincronas_.notify_one();
+}
+
+void TJsonConnection::ExecutarAssincronas() {
+  for (;;) {
+    std::function<void()> tarefa;
+    {
+      std::unique_lock lock(mutexAssincronas_);
+      condAssincronas_.wait(lock, [this] { return encerrando_ || !assincronas_.empty(); });
+      if (encerrando_) {
+        return;
+      }
+      tarefa = std::move(assincronas_.front());
+      assincronas_.pop_front();
+    }
+    tarefa();
+  }
 }
 
 void TJsonConnection::RequisitarAsync(const std::string& Pacote, const std::string& Rotina,
@@ -198,9 +239,9 @@ void TJsonConnection::RequisitarAsync(const std::string& Pacote, const std::stri
   request->AddUrlSegment("funcao", Funcao);
   request->AddBody(TratarPacote(Pacote), kTipoJson);
   request->Accept = kTipoJson;
-  RequestAsync(request, [request, FnRetorno = std::move(FnRetorno)] {
-    if (FnRetorno) {
-      FnRetorno(request->Response ? request->Response->Content : std::string());
+  RequestAsync(request, [request, fnRetorno = std::move(FnRetorno)] {
+    if (fnRetorno) {
+      fnRetorno(request->Response ? request->Response->Content : std::string());
     }
   });
 }

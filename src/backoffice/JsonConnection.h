@@ -7,10 +7,15 @@
 #include "backoffice/RestRequest.h"
 #include "backoffice/UtilsJson.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace sondex {
 
@@ -32,6 +37,9 @@ using TSetInput = std::function<void(TRESTRequest& RestRequest, bool& Confirmado
 class TJsonConnection {
 public:
   explicit TJsonConnection(std::string nome = "JsonConnection1");
+  // Gives up the asynchronous request under way (its completion is not queued), drops those
+  // not started yet, and joins the thread that runs them.
+  ~TJsonConnection();
   TJsonConnection(const TJsonConnection&) = delete;
   TJsonConnection& operator=(const TJsonConnection&) = delete;
 
@@ -76,8 +84,9 @@ public:
   // 401 loop message, token failures and the conversion error of a "RET" that is no integer.
   bool Request(TRESTRequest& RestRequest);
 
-  // Runs Request on a new thread, then queues AoCompletar to the main thread. The request must
-  // outlive the completion.
+  // Runs Request on the connection's own thread, then queues AoCompletar to the main thread;
+  // when Request throws, the error is logged and AoCompletar is not queued. Asynchronous requests
+  // run one after another, in the order they were asked. The request must outlive the completion.
   void RequestAsync(std::shared_ptr<TRESTRequest> RestRequest, std::function<void()> AoCompletar);
   void RequisitarAsync(const std::string& Pacote, const std::string& Rotina,
                        const std::string& Funcao,
@@ -111,6 +120,7 @@ private:
   bool TratarOpcao(TRESTRequest& RestRequest);
   bool TratarTag(TRESTRequest& RestRequest);
   void VerificarEnderecos() const;
+  void ExecutarAssincronas();
 
   std::string Fservidor;
   std::unique_ptr<TJsonToken> FtokenProprio;
@@ -124,6 +134,14 @@ private:
   std::string Ffallback;
   std::string FCAArquivo;
   std::size_t FTamanhoMaximoResposta = kTamanhoMaximoResposta;
+
+  // The asynchronous requests: a queue worked by one thread, started by the first request.
+  std::mutex mutexAssincronas_;
+  std::condition_variable condAssincronas_;
+  std::deque<std::function<void()>> assincronas_;
+  bool encerrando_ = false;
+  std::atomic<bool> cancelar_{false}; // set by the destructor; ends a transfer under way
+  std::thread threadAssincronas_;
 };
 
 // Sends one package through a connection and keeps the reply.

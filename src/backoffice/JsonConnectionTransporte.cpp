@@ -48,6 +48,7 @@ std::unique_ptr<TRESTClient> TJsonConnection::CreateRestClient() {
   auto cliente = std::make_unique<TRESTClient>(EnderecoBase());
   cliente->SetCAArquivo(FCAArquivo);
   cliente->SetTamanhoMaximoResposta(FTamanhoMaximoResposta);
+  cliente->SetCancelamento(&cancelar_);
   return cliente;
 }
 

@@ -38,6 +38,12 @@ size_t AoReceberCorpo(char* dados, size_t tamanho, size_t quantos, void* usuario
   return n;
 }
 
+// Asked by libcurl about once a second, and more often while data flows: non-zero ends the
+// transfer.
+int AoProgredir(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(usuario)->load() ? 1 : 0;
+}
+
 std::string Aparar(std::string_view s) {
   std::size_t i = 0;
   std::size_t f = s.size();
@@ -174,6 +180,10 @@ std::string TRESTClient::MontarUrl(const TRESTRequest& request) const {
 void TRESTClient::Execute(TRESTRequest& request) const {
   IniciarCurl();
   request.Response.reset();
+  const auto cancelada = [this] { return cancelar_ != nullptr && cancelar_->load(); };
+  if (cancelada()) {
+    throw RequisicaoCancelada("Requisição cancelada.");
+  }
   CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) {
     throw ERESTClientError("Não foi possível iniciar o cliente HTTP.");
@@ -248,11 +258,19 @@ void TRESTClient::Execute(TRESTRequest& request) const {
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &coleta);
   curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &AoReceberCabecalho);
   curl_easy_setopt(c, CURLOPT_HEADERDATA, &coleta);
+  if (cancelar_ != nullptr) {
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &AoProgredir);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, cancelar_);
+  }
 
   const CURLcode rc = curl_easy_perform(c);
   if (coleta.excedeu) {
     throw GeneralError("A resposta do servidor excede o tamanho máximo de " +
                        std::to_string(tamanhoMaximo_) + " bytes.");
+  }
+  if (rc != CURLE_OK && cancelada()) {
+    throw RequisicaoCancelada("Requisição cancelada.");
   }
   if (rc != CURLE_OK) {
     std::string mensagem = erro[0] != '\0' ? erro : curl_easy_strerror(rc);

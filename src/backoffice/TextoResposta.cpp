@@ -140,7 +140,10 @@ std::string CorpoEmUtf8(std::string corpo, std::string_view contentType) {
   for (const auto rotulo : kRotulosWindows1252) {
     converter = converter || charset == rotulo;
   }
-  return converter ? Windows1252ParaUtf8(corpo) : corpo;
+  if (!converter) {
+    return corpo;
+  }
+  return Windows1252ParaUtf8(corpo);
 }
 
 } // namespace sondex

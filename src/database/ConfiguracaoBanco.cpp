@@ -35,7 +35,7 @@ std::filesystem::path EscolherArquivoConfiguracaoBanco(std::string_view titulo,
     return CaminhoTalvora("C:\\Talvora\\Conf\\PDV.ini");
   }
   const std::string nome(nomeExecutavel.substr(0, nomeExecutavel.find('.')));
-  const std::filesystem::path proprio = pastaExecutavel / "Conf" / (nome + ".ini");
+  std::filesystem::path proprio = pastaExecutavel / "Conf" / (nome + ".ini");
   std::error_code erro;
   if (!nome.empty() && std::filesystem::is_regular_file(proprio, erro)) {
     return proprio;

@@ -3,7 +3,7 @@
 // The password itself is never stored: UtilsDB::GerarSenhaBanco(kTextoSenhaBanco) builds it (60
 // lower-case hexadecimal digits). The "postgres" account of every station database server must
 // have been given that resulting password: the database creation of the connection dialog and
-// scripts/throwaway-postgres.sh (which reads these two constants from this file) both use it.
+// scripts/throwaway-postgres.sh (through the tools/senha_banco program) both use it.
 #pragma once
 
 #include <string_view>

@@ -53,10 +53,10 @@ std::string SemQuebrasCrLf(std::string_view texto) {
 }
 
 bool EhArquivoLogRegSis(const std::string& nome) {
-  constexpr std::string_view prefixo = "LogRegSis_";
-  constexpr std::string_view sufixo = ".log";
-  return nome.size() >= prefixo.size() + sufixo.size() && nome.rfind(prefixo, 0) == 0 &&
-         nome.compare(nome.size() - sufixo.size(), sufixo.size(), sufixo) == 0;
+  constexpr std::string_view kPrefixo = "LogRegSis_";
+  constexpr std::string_view kSufixo = ".log";
+  return nome.size() >= kPrefixo.size() + kSufixo.size() && nome.rfind(kPrefixo, 0) == 0 &&
+         nome.compare(nome.size() - kSufixo.size(), kSufixo.size(), kSufixo) == 0;
 }
 
 } // namespace

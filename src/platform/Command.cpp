@@ -26,6 +26,7 @@ ResultadoComando ExecutarComando(const std::vector<std::string>& argumentos) {
   posix_spawn_file_actions_adddup2(&acoes, tubo[1], 1);
   posix_spawn_file_actions_adddup2(&acoes, tubo[1], 2);
   std::vector<char*> argv;
+  argv.reserve(argumentos.size() + 1);
   for (const auto& a : argumentos) {
     argv.push_back(const_cast<char*>(a.c_str()));
   }

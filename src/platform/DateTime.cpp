@@ -47,8 +47,8 @@ bool Bissexto(int ano) {
 }
 
 int DiasNoMes(int ano, int mes) {
-  static constexpr int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return mes == 2 && Bissexto(ano) ? 29 : dias[mes - 1];
+  static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return mes == 2 && Bissexto(ano) ? 29 : kDias[mes - 1];
 }
 
 std::string Dois(int v) {

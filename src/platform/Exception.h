@@ -15,12 +15,14 @@ public:
 };
 
 // Declares a member of the family whose class name is its own name.
+// NOLINTBEGIN(bugprone-macro-parentheses): class names cannot be put in parentheses.
 #define SONDEX_EXCEPTION(Name, Base)                                                               \
   class Name : public Base {                                                                       \
   public:                                                                                          \
     using Base::Base;                                                                              \
     std::string ClassName() const override { return #Name; }                                       \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 class GeneralError : public Exception {
 public:

@@ -28,17 +28,25 @@ void TMainThread::Synchronize(const std::function<void()>& tarefa) {
     tarefa();
     return;
   }
+  // The task's error is kept here, on the waiting thread, and the main thread signals only once it
+  // has left its handler: from then on this thread holds every reference to the exception object
+  // and destroys it. (The runtime's reference count would be right anyway, but ThreadSanitizer
+  // cannot see it, so a destruction on the main thread after our reads would look like a race.)
+  std::exception_ptr erro;
   std::promise<void> concluida;
   std::future<void> resultado = concluida.get_future();
-  Queue([&tarefa, &concluida] {
+  Queue([&tarefa, &concluida, &erro] {
     try {
       tarefa();
-      concluida.set_value();
     } catch (...) {
-      concluida.set_exception(std::current_exception());
+      erro = std::current_exception();
     }
+    concluida.set_value();
   });
   resultado.get();
+  if (erro) {
+    std::rethrow_exception(erro);
+  }
 }
 
 void TMainThread::Queue(std::function<void()> tarefa) {

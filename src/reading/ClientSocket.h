@@ -58,7 +58,7 @@ public:
   void LimparBuffers() override;
   void Fechar() override { Close(); }
 
-  static constexpr std::size_t kMaximoRecepcao = 64 * 1024;
+  static constexpr std::size_t kMaximoRecepcao = std::size_t{64} * 1024;
 
 private:
   TcpClient cliente_;

@@ -56,9 +56,7 @@ void ProgramarRoteiro(sondex::BackOfficeSimulator& simulador, const std::string&
   }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Executar(int argc, char** argv) {
   sondex::TOpcoesSimulador opcoes;
   int porta = 0;
   std::string arquivoTanques;
@@ -132,4 +130,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Executar(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "backoffice_sim: " << e.what() << "\n";
+    return 1;
+  }
 }

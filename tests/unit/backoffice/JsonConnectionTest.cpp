@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace sondex {
@@ -403,6 +405,41 @@ TEST_F(JsonConnectionTest, AsyncRequestCompletesOnTheMainThread) {
   EXPECT_EQ(threadConclusao, std::this_thread::get_id());
   EXPECT_EQ(recebido, R"({"RET":0,"OBJ":[]})");
   EXPECT_EQ(Consultas().back().Corpo, R"({"TAN_FL_VEEDER_ROOT":"S"})");
+}
+
+TEST_F(JsonConnectionTest, AConnectionDestroyedDuringAnAsyncRequestGivesItUpAndNeverCompletesIt) {
+  TMainThread::Instancia().DefinirThreadPrincipal();
+  TRespostaProgramada lenta{200, R"({"RET":0})"};
+  lenta.AtrasoMs = 120000;
+  sim_->Programar("/TANQUE/CONSULTAR", lenta);
+  auto conexao = std::make_unique<TJsonConnection>();
+  conexao->withThis(dm_->JsonConnection1);
+  conexao->SetReadTimeout(300);
+  auto depois = std::make_shared<std::atomic<int>>(0);
+  conexao->OnSetAfterRequest = [depois] { ++*depois; };
+  bool concluido = false;
+  conexao->RequisitarAsync("{}", "TANQUE", "CONSULTAR",
+                           [&concluido](const std::string&) { concluido = true; });
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Consultas().empty() && std::chrono::steady_clock::now() < limite) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(Consultas().size(), 1u) << "the request never reached the back office";
+
+  // Waiting for the reply here would take two minutes: the connection gives the transfer up.
+  conexao.reset();
+  // Stopping the simulator ends its wait and sends the reply: a request that outlived its
+  // connection would now read the freed connection and queue its completion.
+  sim_->Parar();
+  const auto fimEspera = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  int executadas = 0;
+  while (std::chrono::steady_clock::now() < fimEspera) {
+    executadas += TMainThread::Instancia().ProcessarPendentes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(executadas, 0);
+  EXPECT_FALSE(concluido);
+  EXPECT_EQ(*depois, 0);
 }
 
 class EnderecosTest : public testing::BackOfficeTest {};
