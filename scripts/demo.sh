@@ -21,6 +21,12 @@
 #   medliq        MEDLIQ gauge on a pseudo-terminal, 4 tanks (about 5 min 20 s: the cycle ends with
 #                 the reader's 5-minute hold)
 #   nkl, tecnivel, excelbr  the web service over HTTPS (a certificate made for the run), 4 tanks
+#   ez            EZ forecourt controller through the stand-in client library (tools/ezclient_sim)
+#                 installed where a station keeps it, 4 tanks and 3 delivery events
+#   fusion        Fusion forecourt controller through the stand-in interop server
+#                 (tools/fusion_sim), 4 tanks, the third without valid data
+#   travia        no gauge: the volumes estimated from typed measures and sales in the station
+#                 database
 #
 # A SondexWeb run that fails ends every process of that name it can see (an installed service
 # included); the run therefore happens in a PID namespace of its own (unshare).
@@ -28,7 +34,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 familia=${1:-veeder}
 case "$familia" in
-  veeder | telemed_v1 | telemed_rede | rsp | nkl | tecnivel | excelbr) ;;
+  veeder | telemed_v1 | telemed_rede | rsp | nkl | tecnivel | excelbr | ez | fusion | travia) ;;
   telemed_v2)
     echo "demo: the second-generation Telemed reader waits 5 s for each tank's answer;" \
       "this run takes about 10 s" ;;
@@ -42,7 +48,7 @@ case "$familia" in
     echo "demo: the MEDLIQ gauge answers 5 s after its acknowledgement, and the cycle ends with" \
       "the reader's 5-minute hold; this run takes about 5 min 20 s" ;;
   *)
-    echo "usage: scripts/demo.sh [veeder|telemed_v1|telemed_v2|telemed_rede|rsp|nexxo|medtest|medliq|nkl|tecnivel|excelbr]" >&2
+    echo "usage: scripts/demo.sh [veeder|telemed_v1|telemed_v2|telemed_rede|rsp|nexxo|medtest|medliq|nkl|tecnivel|excelbr|ez|fusion|travia]" >&2
     exit 2
     ;;
 esac
@@ -64,7 +70,8 @@ construcao=${SONDEX_DEMO_BUILD:-build}
 if [ ! -f "$construcao/CMakeCache.txt" ]; then
   cmake -S . -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim senha_banco
+cmake --build "$construcao" -j2 --target SondexWeb backoffice_sim gauge_sim senha_banco \
+  ezclient_sim fusion_sim
 
 demo=$(mktemp -d /tmp/sondex-demo-XXXXXX)
 chmod 755 "$demo"
@@ -88,6 +95,7 @@ digitos=2
 case "$familia" in
   nexxo) quantidade=2 ;;
   telemed_v2) quantidade=2 digitos=3 ;;
+  ez) digitos=1 ;; # the controller knows its tanks by their numbers
 esac
 python3 - "$quantidade" "$digitos" >"$demo/tanques.json" <<'PY'
 import json, sys
@@ -173,15 +181,65 @@ point 04 value=977.2 group=POSTO
 CONF
     transporte=(--http 0 --tls "$demo/servico-cert.pem" "$demo/servico-chave.pem")
     ;;
+  ez)
+    echo "== Installing the stand-in EZ client library (4 tanks, 3 delivery log events)"
+    mkdir -p "$TALVORA_ROOT/Interface"
+    cp "$construcao/tools/ezclient_sim/completo/EZClient.so" "$TALVORA_ROOT/Interface/"
+    cat >"$demo/ezclient.roteiro" <<'CONF'
+tank id=1 number=1 name="Gasolina Comum" volume=8502 capacity=15000
+tank id=2 number=2 name="Diesel S10" volume=12033.6 capacity=30000
+tank id=3 number=3 name="Etanol" volume=4100 capacity=15000
+tank id=4 number=4 name="Gasolina Aditivada" volume=977.2 capacity=10000
+event id=101 device=1 devicename="Tanque 1" desc="Entrega" generated=2025-03-06T08:30:00 volume=4000 product=5000
+event id=102 device=1 devicename="Tanque 1" desc="Entrega" generated=2025-03-07T06:45:00 volume=4102 product=8502
+event id=103 device=2 devicename="Tanque 2" desc="Entrega" generated=2025-03-07T07:10:00 volume=6000.5 product=12033.6
+CONF
+    export EZCLIENT_SIM_ROTEIRO="$demo/ezclient.roteiro" EZCLIENT_SIM_REGISTRO="$demo/ezclient.chamadas"
+    # Nothing on the first path (the drive root's EZForecourt folder): the station's copy is used.
+    export TALVORA_DRIVE_ROOT="$demo/unidade"
+    ;;
+  fusion)
+    echo "== Installing the stand-in Fusion interop server (4 tanks, the third without valid data)"
+    mkdir -p "$TALVORA_ROOT/Interface"
+    cp "$construcao/tools/fusion_sim/86E69455-7FDD-3A4F-9002-7473CDBBEA81.so" "$TALVORA_ROOT/Interface/"
+    cat >"$demo/fusion.conf" <<'CONF'
+tank 1 status=1 volume=8502.25
+tank 2 status=1 volume=12033.6
+tank 3 status=0
+tank 4 status=1 volume=977.2
+CONF
+    export FUSION_SIM_CONFIG="$demo/fusion.conf" FUSION_SIM_LOG="$demo/fusion.log"
+    ;;
+  travia)
+    echo "== Typing measures and sales into the station database"
+    PGPASSWORD=$(sed -n 's/^SENHA=//p' "$demo/pg/PDVService.ini" | tr -d '\r') psql -X -q \
+      -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$SONDEX_PG_PORT" -U postgres -d posto >/dev/null <<'SQL'
+insert into caixa_tanque_medida (ctm_ts_medida, ctm_vl_digitada, ctm_ds_tanque_referencia) values
+  (now() - interval '3 hours', 10000, '01'), (now() - interval '3 hours', 20000, '02');
+insert into tanque_medida_manual (tmm_ts_medida, tmm_vl_digitada, tmm_ds_tanque_referencia) values
+  (now() - interval '2 hours', 9500, '01');
+insert into abastecimentos (data, hora, litros, tanque, imprimiu) values
+  (current_date, localtime - interval '1 hour', 497.5, '01', 'S'),
+  (current_date, localtime - interval '1 hour', 100, '01', 'N'),
+  (current_date, localtime - interval '1 hour', 1250, '02', null);
+SQL
+    ;;
 esac
-modulo=$familia
-[ "$familia" = telemed_rede ] && modulo=telemed_v2
-"$construcao/tools/gauge_sim/gauge_sim" --family "$modulo" --config "$demo/console.conf" \
-  "${transporte[@]}" >"$demo/console.out" 2>&1 &
-pids+=($!)
+: >"$demo/console.out"
+case "$familia" in
+  ez | fusion | travia) espera='.' ;; # no simulator process: only the back office to wait for
+  *)
+    modulo=$familia
+    [ "$familia" = telemed_rede ] && modulo=telemed_v2
+    "$construcao/tools/gauge_sim/gauge_sim" --family "$modulo" --config "$demo/console.conf" \
+      "${transporte[@]}" >"$demo/console.out" 2>&1 &
+    pids+=($!)
+    espera='TCP port|Serial device|HTTP port'
+    ;;
+esac
 
 for _ in $(seq 100); do
-  [ -s "$demo/backoffice.porta" ] && grep -qE 'TCP port|Serial device|HTTP port' "$demo/console.out" &&
+  [ -s "$demo/backoffice.porta" ] && { [ "$espera" = . ] || grep -qE "$espera" "$demo/console.out"; } &&
     break
   sleep 0.1
 done
@@ -267,6 +325,20 @@ PORTA=$dispositivo_console
 TEMPO=1000
 UNIDADE_NEGOCIO=1
 INI
+    ;;
+  ez)
+    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
+[CONFIGURACAO]
+PROTOCOLO=EZTECH
+log=YES
+IP=127.0.0.1
+LER_DESCARGA=YES
+UNIDADE_NEGOCIO=1
+INI
+    ;;
+  fusion | travia)
+    printf '[CONFIGURACAO]\nPROTOCOLO=%s\nlog=YES\nIP=127.0.0.1\nUNIDADE_NEGOCIO=1\n' \
+      "$(echo "$familia" | tr '[:lower:]' '[:upper:]')" >"$TALVORA_ROOT/Conf/veeder.ini"
     ;;
   nkl | tecnivel | excelbr)
     cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
