@@ -1,6 +1,6 @@
-// Client dataset speed against bare nlohmann: loading a 100 000-row reply (OBJ and CAM/DAD forms)
-// and writing 10 000 rows with getJSON. Each benchmark times both in the same run and reports
-// the ratio (target: at most 3).
+// Client dataset speed against bare nlohmann: loading a 100 000-row reply (OBJ and CAM/DAD forms,
+// and OBJ rows that each carry a member name no other row has) and writing 10 000 rows with
+// getJSON. Each benchmark times both in the same run and reports the ratio (target: at most 3).
 #include "backoffice/JsonClientDataSet.h"
 #include "backoffice/RestClient.h"
 
@@ -91,6 +91,24 @@ void BM_CarregarOBJ(benchmark::State& state) {
   Carregar(state, texto);
 }
 
+// Every row brings one more unknown member: the load must stay linear in the rows.
+void BM_CarregarNomesDistintos(benchmark::State& state) {
+  static const std::string texto = [] {
+    TJson obj = TJson::array();
+    for (int i = 0; i < 100000; ++i) {
+      TJson o = TJson::object();
+      o["tam_cd_tanque"] = i + 1;
+      o["desconhecido_" + std::to_string(i)] = i;
+      obj.push_back(o);
+    }
+    TJson p = TJson::object();
+    p["RET"] = 0;
+    p["OBJ"] = obj;
+    return p.dump();
+  }();
+  Carregar(state, texto);
+}
+
 void BM_CarregarCAMDAD(benchmark::State& state) {
   static const std::string texto = PacoteCAMDAD(100000);
   Carregar(state, texto);
@@ -121,6 +139,7 @@ void BM_getJSON(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CarregarOBJ)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarregarNomesDistintos)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CarregarCAMDAD)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_getJSON)->UseManualTime()->Unit(benchmark::kMillisecond);
 

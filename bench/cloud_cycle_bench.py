@@ -10,7 +10,7 @@ median run minus those answers; the start-up and exit alone (a "PROTOCOLO" no re
 to) is shown apart. Prints every run and a summary; exits 1 when a run fails.
 
 It expects TALVORA_ROOT to point at an empty folder and the database settings file of a running
-PostgreSQL (scripts/bench-cloud.sh prepares both). Each run of SondexWeb ends every process of
+PostgreSQL (scripts/bench-cycle.sh cloud prepares both). Each run of SondexWeb ends every process of
 that name it can see, so run this inside its own PID namespace (the script does).
 """
 

@@ -10,7 +10,7 @@ so every run uploads every delivery (M requests of their own).
 Prints the figures of every run and a summary; exits 1 when a run fails.
 
 It expects TALVORA_ROOT to point at an empty folder and the database settings file of a running
-PostgreSQL (scripts/bench-cycle-ez.sh prepares both). Each run of SondexWeb ends every process of
+PostgreSQL (scripts/bench-cycle.sh ez prepares both). Each run of SondexWeb ends every process of
 that name it can see, so run this inside its own PID namespace (the script does).
 """
 

@@ -11,7 +11,7 @@ first on the tables as the station fixture has them (no index on the reference c
 with the indexes a station would add. Prints every run and a summary; exits 1 when a run fails.
 
 It expects TALVORA_ROOT to point at an empty folder, the database settings file of a running
-PostgreSQL and its port (scripts/bench-travia.sh prepares them). Each run of SondexWeb ends every
+PostgreSQL and its port (scripts/bench-cycle.sh travia prepares them). Each run of SondexWeb ends every
 process of that name it can see, so run this inside its own PID namespace (the script does).
 """
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sondex {
@@ -106,7 +107,9 @@ private:
   void VerificarConfiguracao() const;
   void AbrirRestful(bool UsaPacote);
   void AbrirPacote(bool UsaPacote);
-  void CarregarObjeto(const TJson& objeto, std::vector<std::pair<std::string, TField*>>& cache);
+  // Column of each member name met during one load (nullptr: no such column).
+  using TCacheCampos = std::unordered_map<std::string, TField*>;
+  void CarregarObjeto(const TJson& objeto, TCacheCampos& cache);
   void EscreverLinha(TJson& objeto, const std::vector<std::string>& nomes, bool Converter);
   void EscreverTextoLinha(std::string& saida, const std::vector<std::string>& prefixos,
                           bool Converter);

@@ -143,41 +143,22 @@ void TJsonClientDataSet::AtribuirValorCampo(TField& campo, const TJson& valor) {
   campo.SetAsString(TextoJson(valor));
 }
 
-void TJsonClientDataSet::CarregarObjeto(const TJson& objeto,
-                                        std::vector<std::pair<std::string, TField*>>& cache) {
+void TJsonClientDataSet::CarregarObjeto(const TJson& objeto, TCacheCampos& cache) {
   // An element that is not an object is no row: a blank one would pass for real data (a tank
   // with no gauge number).
   if (!objeto.is_object()) {
     return;
   }
   Append();
-  std::size_t posicao = 0;
   for (const auto& [nome, valor] : objeto.items()) {
-    TField* campo = nullptr;
-    bool achado = false;
-    // Rows usually repeat the members in the same order: try the same position first.
-    if (posicao < cache.size() && cache[posicao].first == nome) {
-      campo = cache[posicao].second;
-      achado = true;
+    // Each member name is looked up among the columns once per load, unknown names included.
+    auto [it, novo] = cache.try_emplace(nome, nullptr);
+    if (novo) {
+      it->second = LocalizarCampo(nome);
     }
-    for (const auto& [n, c] : cache) {
-      if (achado) {
-        break;
-      }
-      if (n == nome) {
-        campo = c;
-        achado = true;
-        break;
-      }
+    if (it->second != nullptr) {
+      AtribuirValorCampo(*it->second, valor);
     }
-    if (!achado) {
-      campo = LocalizarCampo(nome);
-      cache.emplace_back(nome, campo);
-    }
-    if (campo != nullptr) {
-      AtribuirValorCampo(*campo, valor);
-    }
-    ++posicao;
   }
   Post();
 }
@@ -210,7 +191,7 @@ void TJsonClientDataSet::CarregarPacote(const TJson* pacote, bool First) {
   const bool temMes = mes != nullptr && mes->is_object();
   const bool temDet = det != nullptr && det->is_array() && !det->empty();
 
-  std::vector<std::pair<std::string, TField*>> cache;
+  TCacheCampos cache;
   if (temMes) {
     CarregarObjeto(*mes, cache);
   }
@@ -218,7 +199,7 @@ void TJsonClientDataSet::CarregarPacote(const TJson* pacote, bool First) {
     TJsonClientDataSet& detalhe = *DetailSource->DataSet;
     detalhe.EmptyDataSet();
     detalhe.CreateDataSet();
-    std::vector<std::pair<std::string, TField*>> cacheDetalhe;
+    TCacheCampos cacheDetalhe;
     for (const auto& elemento : *det) {
       detalhe.CarregarObjeto(elemento, cacheDetalhe);
     }

@@ -73,10 +73,12 @@ bool TJsonConnection::Requisitar(TRESTRequest& RestRequest) {
 
 bool TJsonConnection::Request(TRESTRequest& RestRequest) {
   VerificarEnderecos();
+  FUltimoStatusHttp = 0;
   ExecutarRequisicao(RestRequest);
   if (!RestRequest.Response) {
     return false;
   }
+  FUltimoStatusHttp = RestRequest.Response->StatusCode;
   const TRESTResponse& resposta = *RestRequest.Response;
   bool resultado = false;
   switch (ClassificarResposta(true, resposta.StatusCode, resposta.Header("X-Travia-Input-Type"),
@@ -116,7 +118,12 @@ bool TJsonConnection::Request(TRESTRequest& RestRequest) {
 
 bool TJsonConnection::TratarErro(const TRESTRequest& RestRequest) {
   const TRESTResponse& resposta = *RestRequest.Response;
-  const TAnaliseErro analise = AnalisarErro(resposta.Content, resposta.StatusCode);
+  TAnaliseErro analise = AnalisarErro(resposta.Content, resposta.StatusCode);
+  // An error reply without a body would leave an empty line in the log: say what failed.
+  if (resposta.Content.empty()) {
+    analise.Mensagem = "Resposta vazia de " + RestRequest.RecursoResolvido() + " (HTTP " +
+                       std::to_string(resposta.StatusCode) + ")";
+  }
   if (analise.Reportar && OnSetErro) {
     OnSetErro(analise.Mensagem, analise.Codigo);
   }

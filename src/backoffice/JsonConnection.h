@@ -83,6 +83,8 @@ public:
   // Executes and judges. Throws the address messages, transport errors after the retries, the
   // 401 loop message, token failures and the conversion error of a "RET" that is no integer.
   bool Request(TRESTRequest& RestRequest);
+  // HTTP status of the reply the last request got; 0 when no reply arrived.
+  int UltimoStatusHttp() const { return FUltimoStatusHttp.load(); }
 
   // Runs Request on the connection's own thread, then queues AoCompletar to the main thread;
   // when Request throws, the error is logged and AoCompletar is not queued. Asynchronous requests
@@ -134,6 +136,7 @@ private:
   std::string Ffallback;
   std::string FCAArquivo;
   std::size_t FTamanhoMaximoResposta = kTamanhoMaximoResposta;
+  std::atomic<int> FUltimoStatusHttp{0};
 
   // The asynchronous requests: a queue worked by one thread, started by the first request.
   std::mutex mutexAssincronas_;

@@ -5,6 +5,9 @@
 #include "platform/HostLookup.h"
 #include "platform/IniFile.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace sondex {
 namespace {
 
@@ -134,9 +137,13 @@ TAccessToken TJsonConnection::ObterAccessToken() {
       const auto json = ParseJson(resposta.Content);
       if (json && json->is_object() && json->contains("access_token")) {
         resultado.FAccessToken = TextoJson((*json)["access_token"]);
-        resultado.FExpiresIn =
-            TemMembro(*json, "expires_in") ? StrToIntDef(TextoJson((*json)["expires_in"]), 0) : 0;
-        resultado.FValidoAte = Now().IncSecond(resultado.FExpiresIn - 30);
+        // A lifetime below 0 or beyond a year is none a server means: kept within that range,
+        // so the expiry is always a real instant.
+        constexpr std::int32_t kValidadeMaxima = 365 * 24 * 3600;
+        resultado.FExpiresIn = std::clamp(
+            TemMembro(*json, "expires_in") ? StrToIntDef(TextoJson((*json)["expires_in"]), 0) : 0,
+            0, kValidadeMaxima);
+        resultado.FValidoAte = Now().IncSecond(std::int64_t{resultado.FExpiresIn} - 30);
         return resultado;
       }
       // A 200 without a token is asked again, a bounded number of times.

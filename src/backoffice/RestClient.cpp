@@ -2,6 +2,7 @@
 #include "backoffice/RestClient.h"
 
 #include "backoffice/TextoResposta.h"
+#include "platform/Parada.h"
 
 #include <curl/curl.h>
 
@@ -39,9 +40,10 @@ size_t AoReceberCorpo(char* dados, size_t tamanho, size_t quantos, void* usuario
 }
 
 // Asked by libcurl about once a second, and more often while data flows: non-zero ends the
-// transfer.
+// transfer (a cancelled request, or a stop of the service that no longer waits for peers).
 int AoProgredir(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<const std::atomic<bool>*>(usuario)->load() ? 1 : 0;
+  const auto* cancelar = static_cast<const std::atomic<bool>*>(usuario);
+  return (cancelar != nullptr && cancelar->load()) || EsperaAbandonada() ? 1 : 0;
 }
 
 std::string Aparar(std::string_view s) {
@@ -146,15 +148,7 @@ std::string CodificarUrl(std::string_view texto) {
 }
 
 std::string TRESTClient::MontarUrl(const TRESTRequest& request) const {
-  std::string recurso = request.Resource;
-  for (const auto& p : request.Params) {
-    if (p.Kind == TRESTParameterKind::pkURLSEGMENT) {
-      const std::string marca = "{" + p.Name + "}";
-      for (auto pos = recurso.find(marca); pos != std::string::npos; pos = recurso.find(marca)) {
-        recurso.replace(pos, marca.size(), CodificarUrl(p.Value));
-      }
-    }
-  }
+  std::string recurso = request.RecursoResolvido();
   std::string url = baseUrl_;
   if (!recurso.empty()) {
     if (!url.empty() && url.back() != '/' && recurso.front() != '/') {
@@ -258,11 +252,9 @@ void TRESTClient::Execute(TRESTRequest& request) const {
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &coleta);
   curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &AoReceberCabecalho);
   curl_easy_setopt(c, CURLOPT_HEADERDATA, &coleta);
-  if (cancelar_ != nullptr) {
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &AoProgredir);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, cancelar_);
-  }
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &AoProgredir);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, cancelar_);
 
   const CURLcode rc = curl_easy_perform(c);
   if (coleta.excedeu) {
@@ -271,6 +263,9 @@ void TRESTClient::Execute(TRESTRequest& request) const {
   }
   if (rc != CURLE_OK && cancelada()) {
     throw RequisicaoCancelada("Requisição cancelada.");
+  }
+  if (rc != CURLE_OK) {
+    VerificarAbandono();
   }
   if (rc != CURLE_OK) {
     std::string mensagem = erro[0] != '\0' ? erro : curl_easy_strerror(rc);

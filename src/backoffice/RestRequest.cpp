@@ -1,6 +1,7 @@
 // The REST request and reply objects the back-office connection builds, sends and reads back.
 #include "backoffice/RestRequest.h"
 
+#include "backoffice/RestClient.h"
 #include "platform/Text.h"
 
 #include <cctype>
@@ -57,6 +58,19 @@ void TRESTRequest::SubstituirCorpo(const std::string& corpo, const std::string& 
     return;
   }
   AddBody(corpo, contentType);
+}
+
+std::string TRESTRequest::RecursoResolvido() const {
+  std::string recurso = Resource;
+  for (const auto& p : Params) {
+    if (p.Kind == TRESTParameterKind::pkURLSEGMENT) {
+      const std::string marca = "{" + p.Name + "}";
+      for (auto pos = recurso.find(marca); pos != std::string::npos; pos = recurso.find(marca)) {
+        recurso.replace(pos, marca.size(), CodificarUrl(p.Value));
+      }
+    }
+  }
+  return recurso;
 }
 
 } // namespace sondex

@@ -62,6 +62,8 @@ public:
   // Replaces the value (and content type) of the first body parameter, or adds one.
   void SubstituirCorpo(const std::string& corpo, const std::string& contentType);
   TRESTRequestParameter* PrimeiroCorpo();
+  // The resource with its URL segments put in, each one percent-encoded.
+  std::string RecursoResolvido() const;
 };
 
 } // namespace sondex

@@ -11,7 +11,39 @@ std::string DumpJson(const TJson& valor) {
   return valor.dump(-1, ' ', false, TJson::error_handler_t::replace);
 }
 
+namespace {
+
+// One pass over the text, strings skipped, counting open arrays and objects.
+bool AninhamentoExcede(std::string_view texto, int limite) {
+  int profundidade = 0;
+  bool emTexto = false;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (emTexto) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        emTexto = false;
+      }
+    } else if (c == '"') {
+      emTexto = true;
+    } else if (c == '[' || c == '{') {
+      if (++profundidade > limite) {
+        return true;
+      }
+    } else if (c == ']' || c == '}') {
+      --profundidade;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
 std::optional<TJson> ParseJson(std::string_view texto) {
+  if (AninhamentoExcede(texto, kProfundidadeMaximaJson)) {
+    return std::nullopt;
+  }
   TJson valor = TJson::parse(texto.begin(), texto.end(), nullptr, false);
   if (valor.is_discarded()) {
     return std::nullopt;

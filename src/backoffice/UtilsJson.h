@@ -18,7 +18,10 @@ SONDEX_EXCEPTION(EInvalidCast, Exception);
 
 // Compact JSON text; invalid UTF-8 in strings is replaced rather than thrown on.
 std::string DumpJson(const TJson& valor);
-// The parsed value, or nothing when the text is not JSON.
+// Deepest nesting of arrays and objects a text may have; deeper texts are not taken as JSON, so
+// nothing built from outside input is ever walked deeper than this.
+inline constexpr int kProfundidadeMaximaJson = 256;
+// The parsed value, or nothing when the text is not JSON or nests deeper than the limit.
 std::optional<TJson> ParseJson(std::string_view texto);
 // The text of a value: a string's content, anything else as its JSON text ("" for null).
 std::string TextoJson(const TJson& valor);

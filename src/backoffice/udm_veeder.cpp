@@ -85,7 +85,7 @@ bool Tdm_veeder::EnviarMedidas() {
   return jcdsTanqueMedida.ApplyUpdatesAll("ATUALIZAR");
 }
 
-bool Tdm_veeder::EnviarEntrada(const TEntradaTanque& entrada) {
+TEnvioEntrada Tdm_veeder::EnviarEntrada(const TEntradaTanque& entrada) {
   jcdsTanqueEntrada.CreateDataSet();
   jcdsTanqueEntrada.EmptyDataSet();
   jcdsTanqueEntrada.Append();
@@ -96,10 +96,12 @@ bool Tdm_veeder::EnviarEntrada(const TEntradaTanque& entrada) {
   jcdsTanqueEntrada.FieldByName("tae_vl_volume_fim").SetAsFloat(entrada.VolumeFim);
   jcdsTanqueEntrada.FieldByName("tae_vl_entrada").SetAsFloat(entrada.Entrada);
   jcdsTanqueEntrada.Post();
-  if (jcdsTanqueEntrada.IsEmpty()) {
-    return false;
+  const bool aceita = jcdsTanqueEntrada.ApplyUpdatesAll("INCLUIR_TANQUE_ENTRADA");
+  const int status = JsonConnection1.UltimoStatusHttp();
+  if (status == 0 || status >= 500) {
+    return TEnvioEntrada::Pendente;
   }
-  return jcdsTanqueEntrada.ApplyUpdatesAll("INCLUIR_TANQUE_ENTRADA");
+  return aceita ? TEnvioEntrada::Aceita : TEnvioEntrada::Recusada;
 }
 
 namespace {

@@ -21,6 +21,13 @@ struct TEntradaTanque {
   double Entrada = 0;
 };
 
+// What became of a delivery upload. Pendente: no reply, or a server error (5xx) whatever its body:
+// nothing was settled, so the delivery is offered again later.
+enum class TEnvioEntrada { Aceita, Recusada, Pendente };
+// The readers' log line for a pending delivery.
+inline constexpr const char* kEntregaPendente =
+    "Entrada de tanque sem resposta do servidor; sera enviada novamente";
+
 class Tdm_veeder {
 public:
   // Reads the addresses from Conf/SondexWeb.ini, section ENDERECOS: BACKOFFICE_REMOTO,
@@ -46,7 +53,7 @@ public:
   // ApplyUpdatesAll("ATUALIZAR") when at least one row was posted; false otherwise.
   bool EnviarMedidas();
   // Delivery upload: one row, ApplyUpdatesAll("INCLUIR_TANQUE_ENTRADA").
-  bool EnviarEntrada(const TEntradaTanque& entrada);
+  TEnvioEntrada EnviarEntrada(const TEntradaTanque& entrada);
 };
 
 // The process-wide instance, set by main when it creates the module.

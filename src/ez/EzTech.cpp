@@ -263,12 +263,13 @@ bool LerTanques(TContextoLeitura& contexto, TEZClient& ez, std::int32_t total,
 }
 
 // One delivery log event: its tank entry, when it has a tank and a volume, goes out alone, and
-// ULTIMO_ID records it whatever the upload answered.
-void TratarEvento(TContextoLeitura& contexto, TEZClient& ez, std::int32_t id) {
+// ULTIMO_ID records it once the back office settled it (accepted or refused). False when the
+// upload got no reply or a server error: that event and the later ones wait for the next cycle.
+bool TratarEvento(TContextoLeitura& contexto, TEZClient& ez, std::int32_t id) {
   TIniFile& arquivo = contexto.ini;
   Tdm_veeder& dm = contexto.dm;
   if (arquivo.ReadInteger(ini::kLeituraEntrada, ez_ini::kUltimoId, ez_ini::kUltimoIdPadrao) >= id) {
-    return;
+    return true;
   }
   TEventoEz e;
   e.id = id;
@@ -283,16 +284,20 @@ void TratarEvento(TContextoLeitura& contexto, TEZClient& ez, std::int32_t id) {
   // A generation time off the calendar cannot be written or sent: the event goes as one whose
   // properties were refused, and a later event moves ULTIMO_ID past it.
   if (!GoodResult(resultado) || !DataOleValida(e.gerado)) {
-    return;
+    return true;
   }
   GravarLog(LinhaEvento(e));
   if (LocalizarTanque(dm, e.numeroDispositivo) && e.volume > 0) {
     const TDateTime gerado(e.gerado);
     const TEntradaTanque entrada{CodigoTanque(dm),           gerado,          gerado,
                                  e.volumeProduto - e.volume, e.volumeProduto, e.volume};
-    dm.EnviarEntrada(entrada);
+    if (dm.EnviarEntrada(entrada) == TEnvioEntrada::Pendente) {
+      GravarLog(kEntregaPendente);
+      return false;
+    }
   }
   arquivo.WriteInteger(ini::kLeituraEntrada, ez_ini::kUltimoId, id);
+  return true;
 }
 
 void LerEventos(TContextoLeitura& contexto, TEZClient& ez) {
@@ -317,7 +322,9 @@ void LerEventos(TContextoLeitura& contexto, TEZClient& ez) {
       continue;
     }
     GravarLog("Proximo ID" + std::to_string(id));
-    TratarEvento(contexto, ez, id);
+    if (!TratarEvento(contexto, ez, id)) {
+      return;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The Telemed family: the first generation's short requests, the second generation's framed ones
 // with their handshake and slow answers, its HTTP interface, and the readers of both.
 #include "backoffice/RestClient.h"
+#include "backoffice/UtilsJson.h"
 #include "gauges/Familias.h"
 #include "gauges/TelemedProtocolo.h"
 #include "platform/ConfiguracaoVeeder.h"
@@ -103,11 +104,11 @@ int FormatarMedida(const TRespostaTelemed& lida, std::string_view tanque) {
 }
 
 nlohmann::ordered_json ObjetoJson(std::string_view corpo) {
-  nlohmann::ordered_json json = nlohmann::ordered_json::parse(corpo, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  auto json = ParseJson(corpo);
+  if (!json || !json->is_object()) {
     throw EJSONException("A resposta do medidor não é um objeto JSON.");
   }
-  return json;
+  return std::move(*json);
 }
 
 // A serial answer: a volume when it is long enough and the tank's own.

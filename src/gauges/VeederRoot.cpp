@@ -453,10 +453,13 @@ void LerEntradasVeederRoot(TContextoLeitura& contexto, const TTroca& trocar) {
                                  static_cast<double>(entrega.VolumeFim),
                                  static_cast<double>(entrega.VolumeFim) -
                                      static_cast<double>(entrega.VolumeInicio)};
-    // Recorded as sent whatever the back office answers: a refusal without a report will not
-    // change on a second offer, and holding on to it would keep every later delivery back.
-    // Transport errors and reported refusals never get here (the process restarts first).
-    dm.EnviarEntrada(entrada);
+    // A refusal without a report will not change on a second offer, and holding on to it would
+    // keep every later delivery back: recorded as sent. No reply or a server error settles
+    // nothing: the record stays unsent, and so do the later ones, until the next report.
+    if (dm.EnviarEntrada(entrada) == TEnvioEntrada::Pendente) {
+      GravarLog(kEntregaPendente);
+      return;
+    }
     arquivo.WriteDateTime(ini::kLeituraEntrada, chave, entrega.Fim);
   }
 }

@@ -100,15 +100,22 @@ std::int64_t TDateTime::TotalMilliSeconds() const {
   const double dias = std::trunc(value_);
   const auto fracao = static_cast<std::int64_t>(
       std::llround(std::fabs(value_ - dias) * static_cast<double>(kMsPorDia)));
+  // The time is a positive fraction of the day whatever the day's sign, so the count grows with
+  // the instant on both sides of the epoch.
   const auto d = static_cast<std::int64_t>(dias);
-  return d * kMsPorDia + (value_ < 0 ? -fracao : fracao);
+  return d * kMsPorDia + fracao;
 }
 
 TDateTime TDateTime::FromTotalMilliSeconds(std::int64_t ms) {
-  const std::int64_t dias = ms / kMsPorDia;
-  const std::int64_t resto = ms % kMsPorDia;
-  return TDateTime(static_cast<double>(dias) +
-                   static_cast<double>(resto) / static_cast<double>(kMsPorDia));
+  std::int64_t dias = ms / kMsPorDia;
+  std::int64_t resto = ms % kMsPorDia;
+  if (resto < 0) {
+    --dias;
+    resto += kMsPorDia;
+  }
+  const double fracao = static_cast<double>(resto) / static_cast<double>(kMsPorDia);
+  return TDateTime(dias < 0 ? static_cast<double>(dias) - fracao
+                            : static_cast<double>(dias) + fracao);
 }
 
 TDateParts TDateTime::Decode() const {

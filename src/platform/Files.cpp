@@ -125,10 +125,10 @@ void AcrescentarArquivo(const std::filesystem::path& arquivo, std::string_view d
   }
 }
 
-void GravarArquivoAtomico(const std::filesystem::path& arquivo, std::string_view conteudo) {
-  std::filesystem::path temporario = arquivo;
-  static std::atomic<unsigned> contador{0};
-  temporario += fmt::format(".tmp{}.{}", ::getpid(), contador++);
+namespace {
+
+void GravarPorTemporario(const std::filesystem::path& arquivo, std::string_view conteudo,
+                         const std::filesystem::path& temporario) {
   {
     Descritor fd(::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) {
@@ -155,6 +155,21 @@ void GravarArquivoAtomico(const std::filesystem::path& arquivo, std::string_view
     ::unlink(temporario.c_str());
     ErroEntradaSaida(codigo);
   }
+}
+
+} // namespace
+
+void GravarArquivoAtomico(const std::filesystem::path& arquivo, std::string_view conteudo) {
+  std::filesystem::path temporario = arquivo;
+  static std::atomic<unsigned> contador{0};
+  temporario += fmt::format(".tmp{}.{}", ::getpid(), contador++);
+  GravarPorTemporario(arquivo, conteudo, temporario);
+}
+
+void GravarArquivoAtomicoTravado(const std::filesystem::path& arquivo, std::string_view conteudo) {
+  std::filesystem::path temporario = arquivo;
+  temporario += ".tmp";
+  GravarPorTemporario(arquivo, conteudo, temporario);
 }
 
 TTravaArquivo::TTravaArquivo(const std::filesystem::path& arquivo) : trava_(arquivo) {

@@ -26,6 +26,9 @@ void AcrescentarArquivo(const std::filesystem::path& arquivo, std::string_view d
 // the old or the new content, never a half-written file. The new file keeps the old one's
 // permissions (and its owner when the process may change owners). Throws EInOutError.
 void GravarArquivoAtomico(const std::filesystem::path& arquivo, std::string_view conteudo);
+// The same for a writer that holds the file's TTravaArquivo: the temporary file has one fixed
+// name ("<arquivo>.tmp"), so a rewrite cut short leaves nothing that a later one does not reuse.
+void GravarArquivoAtomicoTravado(const std::filesystem::path& arquivo, std::string_view conteudo);
 
 // An exclusive lock, shared with other processes, on the side file "<arquivo>.lock" while the
 // object lives: it serialises read-modify-rewrite sequences of one file between processes. The

@@ -145,7 +145,7 @@ void Salvar(const std::filesystem::path& arquivo, const Documento& doc) {
       texto += doc.quebra;
     }
   }
-  GravarArquivoAtomico(arquivo, texto);
+  GravarArquivoAtomicoTravado(arquivo, texto); // every caller holds the file's lock
 }
 
 std::string SemQuebras(std::string_view valor) {

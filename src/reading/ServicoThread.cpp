@@ -22,6 +22,9 @@ namespace {
 
 namespace ini = veeder_ini;
 
+constexpr const char* kCicloEncerradoNaParada =
+    "Servico em parada: leitura encerrada sem reiniciar";
+
 bool ExecucaoEmPrimeiroPlano() {
   const auto argumentos = ArgumentosLinhaComando();
   if (argumentos.empty()) {
@@ -130,7 +133,7 @@ void TServicoThread::LacoLeitura() {
       devido = PassoHorarios(*iniFile, horarios, Now());
       if (!devido) {
         GravarLog("Horario não configurado para leitura.");
-        Sleep(20000);
+        Pausar(20000);
       }
     } else {
       devido = IntervaloDevido(ultima_atualizacao, Now(), intervalo, ativaSleep);
@@ -141,7 +144,7 @@ void TServicoThread::LacoLeitura() {
       TMainThread::Instancia().Synchronize([this] { Executa(); });
       ativaSleep = true;
     }
-    Sleep(1000);
+    Pausar(1000);
   }
 }
 
@@ -185,8 +188,16 @@ void TServicoThread::Executa() {
     }
   } catch (const std::exception& e) {
     GravarLog(NomeClasse(e) + " Erro: " + e.what());
+    // A service being stopped ends here: the cycle failed, the run's end is still recorded.
+    if (ParadaPedida()) {
+      GravarLog(kCicloEncerradoNaParada);
+      return;
+    }
     GravarLog("Aguarda 60s para reiniciar");
-    Sleep(60000);
+    if (Pausar(60000)) {
+      GravarLog(kCicloEncerradoNaParada);
+      return;
+    }
     ReiniciaProcesso();
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/Exception.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
+#include "platform/Parada.h"
 #include "platform/Processes.h"
 #include "platform/ServiceHost.h"
 #include "reading/ServicoThread.h"
@@ -93,6 +94,8 @@ bool TTalvoraSondex::StopServicoThread() {
     return true;
   }
   try {
+    // Pauses end now; a cycle under way finishes, or gives up on a silent peer soon after.
+    PedirParada();
     ServicoThread->Terminate();
     if (ServicoThread->Suspended()) {
       ServicoThread->Start();

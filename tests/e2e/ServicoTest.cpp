@@ -70,6 +70,32 @@ TEST_F(ServicoE2E, TheServiceReadsAtOnceAndStopsInOrderOnSigterm) {
       << sistema;
 }
 
+TEST_F(ServicoE2E, AStopDoesNotWaitOnASilentConsole) {
+  // The console takes the request in and never answers; the reader would wait two minutes.
+  const int porta = IniciarConsoleTcp(std::string(kConsolePadrao) + "fault silence\n");
+  EscreverVeeder("[CONFIGURACAO]\r\nPROTOCOLO=VEDEER_ROOT\r\nlog=YES\r\nREDE=YES\r\n"
+                 "IP=127.0.0.1\r\nPORTA_SOCKET=" +
+                 std::to_string(porta) + "\r\nTEMPO=120000\r\nUNIDADE_NEGOCIO=1\r\n");
+  auto servico = Iniciar({});
+  ASSERT_TRUE(AguardarAte(60000, [&] { return !Console().ComandosRecebidos().empty(); }))
+      << servico->Saida();
+
+  servico->Sinalizar(SIGTERM);
+  // Well before the reader's own time-out: the wait is given up a few seconds after the stop.
+  const std::optional<int> status = servico->Aguardar(60000);
+  ASSERT_TRUE(status.has_value()) << "the service did not stop:\n" << servico->Saida();
+  EXPECT_EQ(*status, 0) << servico->Saida();
+  const Textos mensagens = MensagensDiagnostico();
+  EXPECT_TRUE(EmOrdem(mensagens, {"Inicia Leitura",
+                                  "EEsperaAbandonada Erro: Espera abandonada: o serviço está "
+                                  "parando.",
+                                  "Servico em parada: leitura encerrada sem reiniciar"}));
+  EXPECT_EQ(std::count(mensagens.begin(), mensagens.end(), "Reinicia Processo!"), 0);
+  EXPECT_TRUE(Corpos("/TANQUE_MEDIDA/ATUALIZAR").empty());
+  // The run's end is recorded as for any orderly stop.
+  EXPECT_EQ(Valor("select count(*) from sistema_registro where sre_ts_fim is null"), "0");
+}
+
 TEST_F(ServicoE2E, WithoutTheDatabaseNoModeStarts) {
   EscreverVeederTcp(IniciarConsoleTcp(kConsolePadrao));
   DerrubarBanco();

@@ -4,6 +4,7 @@
 
 #include "platform/Exception.h"
 #include "platform/Log.h"
+#include "platform/Parada.h"
 #include "platform/Processes.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ void StationTest::SetUp() {
 }
 
 void StationTest::TearDown() {
+  EsquecerParada(); // a stop asked by this test is not the next one's
   DefinirLogAtivo(false);
   DefinirGanchoTerminacao({});
   InstalarRelogio(nullptr);

@@ -124,16 +124,33 @@ TEST_F(DataModuleTest, DeliveryUploadSendsRegionalDateTimeTexts) {
   entrada.VolumeInicio = 1000.25;
   entrada.VolumeFim = 6000;
   entrada.Entrada = 4999.75;
-  EXPECT_TRUE(dm->EnviarEntrada(entrada));
+  EXPECT_EQ(dm->EnviarEntrada(entrada), TEnvioEntrada::Aceita);
   const auto envios = sim_->RequisicoesPara("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA");
   ASSERT_EQ(envios.size(), 1u);
   EXPECT_EQ(
       envios[0].Corpo,
       R"([{"TAE_CD_TANQUE":3,"TAE_TS_INICIO":"06/03/2025 22:15:30","TAE_TS_FIM":"07/03/2025",)"
       R"("TAE_VL_VOLUME_INICIO":1000.25,"TAE_VL_VOLUME_FIM":6000,"TAE_VL_ENTRADA":4999.75}])");
-  EXPECT_TRUE(dm->EnviarEntrada(entrada));
+  EXPECT_EQ(dm->EnviarEntrada(entrada), TEnvioEntrada::Aceita);
   EXPECT_EQ(sim_->RequisicoesPara("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA").size(), 2u);
   EXPECT_EQ(dm->jcdsTanqueEntrada.RecordCount(), 1u);
+
+  // Only a reply below 500 settles a delivery; a server error leaves it to be offered again.
+  struct Caso {
+    TRespostaProgramada resposta;
+    TEnvioEntrada esperado;
+  };
+  const Caso casos[] = {
+      {{200, R"({"RET":7})"}, TEnvioEntrada::Recusada},
+      {{404, R"({"RET":7})"}, TEnvioEntrada::Recusada},
+      {{500, R"({"RET":7})"}, TEnvioEntrada::Pendente},
+      {{503, R"({"RET":0})"}, TEnvioEntrada::Pendente},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.resposta.Status);
+    sim_->Programar("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA", c.resposta);
+    EXPECT_EQ(dm->EnviarEntrada(entrada), c.esperado);
+  }
 }
 
 TEST_F(DataModuleTest, AnyReportOfTheConnectionIsLoggedAndRestartsTheProcess) {

@@ -138,6 +138,25 @@ TEST_F(AccessTokenTest, WithoutExpiresInEveryRequestAsksForANewToken) {
   EXPECT_EQ(dm->JsonConnection1.Token()->access_token.FExpiresIn, 0);
 }
 
+TEST_F(AccessTokenTest, LifetimesOutOfRangeAreKeptWithinZeroAndAYear) {
+  struct Caso {
+    const char* expiresIn;
+    std::int32_t guardado;
+  };
+  const Caso casos[] = {
+      {"-2147483648", 0}, {"-5", 0}, {"\"600\"", 600}, {"2147483647", 365 * 24 * 3600}};
+  IniciarSimulador();
+  auto dm = CriarModuloComToken();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.expiresIn);
+    sim_->Programar("/access_token",
+                    {200, std::string(R"({"access_token":"x","expires_in":)") + c.expiresIn + "}"});
+    const TAccessToken token = dm->JsonConnection1.ObterAccessToken();
+    EXPECT_EQ(token.FExpiresIn, c.guardado);
+    EXPECT_EQ(token.FValidoAte, Now().IncSecond(std::int64_t{c.guardado} - 30));
+  }
+}
+
 TEST_F(AccessTokenTest, TokenReplyWithoutATokenIsAskedAgainABoundedNumberOfTimes) {
   IniciarSimulador();
   auto dm = CriarModuloComToken();

@@ -68,6 +68,22 @@ TEST(ClassificarResposta, FollowsTheJudgingOrder) {
   }
 }
 
+TEST(ParseJson, RefusesTextsNestedBeyondTheLimitWithoutWalkingThem) {
+  const auto aninhado = [](int niveis, const std::string& dentro = "") {
+    return R"({"RET":)" + std::string(static_cast<std::size_t>(niveis - 1), '[') + dentro +
+           std::string(static_cast<std::size_t>(niveis - 1), ']') + "}";
+  };
+  EXPECT_TRUE(ParseJson(aninhado(kProfundidadeMaximaJson)));
+  EXPECT_FALSE(ParseJson(aninhado(kProfundidadeMaximaJson + 1)));
+  EXPECT_FALSE(ParseJson(aninhado(75000)));
+  // Brackets inside strings, escaped quotes included, are text, not nesting.
+  EXPECT_TRUE(ParseJson(aninhado(10, R"("[[[\"{{{{")") + std::string(300, ' ')));
+  const std::string colchetes = R"({"A":")" + std::string(1000, '[') + R"("})";
+  EXPECT_TRUE(ParseJson(colchetes));
+  // A reply that deep is judged as one that is not JSON.
+  EXPECT_EQ(ClassificarResposta(true, 200, "", "", aninhado(75000)), TJulgamento::SemJson);
+}
+
 TEST(AnalisarErro, ReportsByReturnCodeOrByStatus) {
   struct Caso {
     const char* corpo;

@@ -207,6 +207,22 @@ TEST_F(EzTechTest, EveryHandledEventMovesUltimoIdButOnlyDeliveriesToAKnownTankGo
   EXPECT_TRUE(Registrou({"Proximo ID502", "Voltou para a Thread"}));
 }
 
+TEST_F(EzTechTest, AServerErrorKeepsUltimoIdSoTheDeliveryIsOfferedAgain) {
+  ConfigurarEz("YES");
+  Ini().WriteInteger("LEITURA_ENTRADA", "ULTIMO_ID", 500);
+  Roteiro(kTanques + Evento(501, 1) + Evento(502, 1));
+  sim_->Programar("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA", {502, R"({"RET":7})"});
+
+  UmCiclo();
+  EXPECT_EQ(Corpos("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA"), Linhas{kEntrada});
+  EXPECT_EQ(UltimoId(), 500);
+  EXPECT_TRUE(Registrou({"Entrada de tanque sem resposta do servidor; sera enviada novamente",
+                         "Voltou para a Thread"}));
+
+  UmCiclo();
+  EXPECT_EQ(UltimoId(), 502);
+}
+
 TEST_F(EzTechTest, DeliveriesAreOnOnlyForAnUpperCaseYes) {
   ConfigurarEz("yes");
   Roteiro(kTanques + Evento(501, 1));

@@ -37,6 +37,36 @@ TEST(TDateTime, IncrementsCrossMidnightAndMonths) {
   EXPECT_EQ(SecondsBetween(Momento(2025, 3, 7, 10), Momento(2025, 3, 7, 9, 58, 59, 500)), 60);
 }
 
+TEST(TDateTime, InstantsBeforeTheEpochOrderAndMoveLikeAnyOther) {
+  // Before 30/12/1899 the day is negative but the time is still a positive fraction of it.
+  EXPECT_LT(Momento(1899, 12, 29, 8), Momento(1899, 12, 29, 16));
+  EXPECT_LT(Momento(1899, 12, 29, 23, 59, 59), Momento(1899, 12, 30));
+  EXPECT_LT(Momento(225, 1, 2, 0, 0, 1), Momento(225, 1, 2, 0, 0, 2));
+  struct Caso {
+    TDateTime inicio;
+    std::int64_t segundos;
+    TDateTime fim;
+  };
+  const Caso casos[] = {
+      {Momento(1899, 12, 29, 8), 8 * 3600, Momento(1899, 12, 29, 16)},
+      {Momento(1899, 12, 29, 23, 59, 30), 45, Momento(1899, 12, 30, 0, 0, 15)},
+      {Momento(1899, 12, 30, 0, 0, 15), -45, Momento(1899, 12, 29, 23, 59, 30)},
+      {Momento(225, 1, 2), 0, Momento(225, 1, 2)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(FormatDateTime("yyyy-mm-dd hh:nn:ss", c.inicio));
+    const TDateTime fim = c.inicio.IncSecond(c.segundos);
+    EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", fim),
+              FormatDateTime("yyyy-mm-dd hh:nn:ss", c.fim));
+    EXPECT_EQ(TDateTime::FromTotalMilliSeconds(fim.TotalMilliSeconds()).Decode().Hour,
+              c.fim.Decode().Hour);
+  }
+  // A date read with an offset goes through the millisecond count both ways.
+  const TDateTime lida = ISO8601ToDate("0225-01-02");
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", lida), "0225-01-02 00:00:00");
+  EXPECT_EQ(ISO8601ToDate(DateToISO8601(lida)), lida);
+}
+
 TEST(TDateTime, RejectsImpossibleDates) {
   EXPECT_THROW(TDateTime::EncodeDate(2025, 2, 29), EConvertError);
   EXPECT_THROW(TDateTime::EncodeTime(24, 0, 0, 0), EConvertError);

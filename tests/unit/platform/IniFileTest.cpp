@@ -135,6 +135,21 @@ TEST_F(TIniFileTest, InterruptedWriteLeavesTheOldFileIntact) {
   }
 }
 
+TEST_F(TIniFileTest, ARewriteKilledMidwayLeavesNothingThatAccumulates) {
+  Escrever(Arquivo(), "[S]\nK=1\n");
+  // What a writer killed between creating its temporary file and renaming it leaves behind.
+  std::filesystem::path restoDeEscrita = Arquivo();
+  restoDeEscrita += ".tmp";
+  Escrever(restoDeEscrita, "[S]\nK=meio");
+  TIniFile ini(Arquivo());
+  ini.WriteString("S", "K", "2");
+  ini.WriteString("S", "J", "3");
+  EXPECT_EQ(Ler(Arquivo()), "[S]\nK=2\nJ=3\n");
+  for (const auto& e : std::filesystem::directory_iterator(Arquivo().parent_path())) {
+    EXPECT_EQ(e.path().filename(), "veeder.ini") << "leftover temporary file";
+  }
+}
+
 TEST_F(TIniFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
   std::filesystem::create_directories(Arquivo().parent_path());
   struct Caso {

@@ -156,6 +156,24 @@ TEST_F(EntradasVeederRootTest, ARefusalWithoutAReportIsPassedAndTheLaterDelivery
   EXPECT_EQ(Ultima("01"), Momento(2025, 3, 7));
 }
 
+TEST_F(EntradasVeederRootTest, AServerErrorSettlesNothingAndTheDeliveryIsOfferedAgain) {
+  Preparar(EnlaceConsole::Tcp, {Tanque(11, "01", "01")});
+  // A 5xx whose body is a refusal without a report: nothing is recorded, the later delivery
+  // waits behind the first one.
+  sim_->Programar("/TANQUE_MEDIDA/INCLUIR_TANQUE_ENTRADA", {500, R"({"RET":7})"});
+  auto [comandos, corpos] = Ciclo();
+  EXPECT_EQ(corpos, ListaCorpos{kEntrada1});
+  EXPECT_FALSE(TemUltima("01"));
+  EXPECT_NE(
+      PosicaoSequencia(LinhasDiagnostico(),
+                       {"Entrada de tanque sem resposta do servidor; sera enviada novamente"}),
+      std::string::npos);
+
+  std::tie(comandos, corpos) = Ciclo();
+  EXPECT_EQ(corpos, (ListaCorpos{kEntrada1, kEntrada2}));
+  EXPECT_EQ(Ultima("01"), Momento(2025, 3, 7));
+}
+
 TEST_F(EntradasVeederRootTest, ARefusalWithAReportEndsTheProcessBeforeTheDeliveryIsRecorded) {
   Preparar(EnlaceConsole::Tcp, {Tanque(11, "01", "01")});
   struct Caso {

@@ -3,6 +3,7 @@
 // restarts the process.
 #include "database/Aplicacao.h"
 #include "platform/Clock.h"
+#include "platform/Parada.h"
 #include "unit/reading/CicloVeeder.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(Falhas, ErroNoLeitor,
                          [](const ::testing::TestParamInfo<Quebra>& p) {
                            return NomeQuebra(p.param);
                          });
+
+TEST_F(ExecutaTest, AFailedCycleOfAServiceBeingStoppedEndsWithoutTheRestart) {
+  Preparar(EnlaceConsole::Tcp);
+  TServicoThread& thread = Thread();
+  console_->Parar();
+  const std::vector<std::string> fim{"Aguarda 60s para reiniciar",
+                                     "Servico em parada: leitura encerrada sem reiniciar"};
+
+  // The stop comes during the minute's wait: the wait ends and nothing restarts.
+  Clock().AoDormir = [](std::int64_t ms) {
+    if (ms == 60000) {
+      PedirParada();
+    }
+  };
+  EXPECT_NO_THROW(thread.Executa());
+  auto linhas = LinhasDiagnostico();
+  EXPECT_EQ(std::vector<std::string>(linhas.end() - 2, linhas.end()), fim) << Mostrar(linhas);
+
+  // Asked before the failure: there is no wait at all.
+  Clock().AoDormir = nullptr;
+  const std::size_t sonos = Clock().Sonos().size();
+  EXPECT_NO_THROW(thread.Executa());
+  linhas = LinhasDiagnostico();
+  EXPECT_EQ(linhas.back(), fim.back()) << Mostrar(linhas);
+  EXPECT_EQ(Clock().Sonos().size(), sonos);
+  EXPECT_FALSE(Registrou("Reinicia Processo!"));
+}
 
 TEST_F(ExecutaTest, ABackOfficeReportOrAForegroundRunRestartsWithoutWaiting) {
   Preparar(EnlaceConsole::Tcp);
