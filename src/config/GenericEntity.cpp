@@ -139,7 +139,54 @@ void LerCAMDAD(TGenericEntity& entidade, const TJson& pacote) {
   }
 }
 
+template <class N>
+N NumeroDeTexto(std::string_view texto) {
+  N valor{};
+  const char* fim = texto.data() + texto.size();
+  const auto [ptr, erro] = std::from_chars(texto.data(), fim, valor);
+  if (texto.empty() || erro != std::errc() || ptr != fim) {
+    throw EConvertError("'" + std::string(texto) + "' is not a valid number");
+  }
+  return valor;
+}
+
 } // namespace
+
+// A value given to a property of another kind: numbers between themselves, texts parsed,
+// anything to text. Throws EConvertError for a text that is not a number.
+TValorPropriedade ValorParaPropriedade(const TPropriedade& p, const TValorPropriedade& v) {
+  if (const std::string* texto = std::get_if<std::string>(&v)) {
+    switch (p.Tipo) {
+    case TTipoPropriedade::tkInteger:
+      return NumeroDeTexto<std::int32_t>(*texto);
+    case TTipoPropriedade::tkInt64:
+      return NumeroDeTexto<std::int64_t>(*texto);
+    case TTipoPropriedade::tkFloat:
+      return NumeroDeTexto<double>(*texto);
+    case TTipoPropriedade::tkEnumeration:
+      return *texto == "t" || IguaisSemCaixa(*texto, "true");
+    default:
+      return *texto;
+    }
+  }
+  if (p.Tipo == TTipoPropriedade::tkString || p.Tipo == TTipoPropriedade::tkChar) {
+    return std::visit(
+        [](const auto& x) -> TValorPropriedade {
+          using A = std::decay_t<decltype(x)>;
+          if constexpr (std::is_same_v<A, bool>) {
+            return std::string(x ? "True" : "False");
+          } else if constexpr (std::is_same_v<A, double>) {
+            return FloatToStr(x);
+          } else if constexpr (std::is_arithmetic_v<A>) {
+            return std::to_string(x);
+          } else {
+            return std::string();
+          }
+        },
+        v);
+  }
+  return v;
+}
 
 void AtribuirJsonPropriedade(TGenericEntity& entidade, const TPropriedade& p, const TJson& valor) {
   const std::string texto = TextoJson(valor);
@@ -184,6 +231,31 @@ void AtribuirJsonPropriedade(TGenericEntity& entidade, const TPropriedade& p, co
     return;
   default:
     throw GeneralError("Tipo não suportado");
+  }
+}
+
+std::string TextoPropriedade(const TPropriedade& p, const TGenericEntity& entidade) {
+  const TValorPropriedade valor = p.Ler(entidade);
+  if (p.EhData()) {
+    const TDateTime data(detalhe::DeValor<double>(valor));
+    if (p.NomeTipo == "TDate") {
+      return DateToStr(data);
+    }
+    return p.NomeTipo == "TTime" ? TimeToStr(data) : DateTimeToStr(data);
+  }
+  switch (p.Tipo) {
+  case TTipoPropriedade::tkInteger:
+  case TTipoPropriedade::tkInt64:
+    return std::to_string(detalhe::DeValor<std::int64_t>(valor));
+  case TTipoPropriedade::tkFloat:
+    return FloatToStr(detalhe::DeValor<double>(valor));
+  case TTipoPropriedade::tkEnumeration:
+    return detalhe::DeValor<bool>(valor) ? "True" : "False";
+  case TTipoPropriedade::tkString:
+  case TTipoPropriedade::tkChar:
+    return detalhe::DeValor<std::string>(valor);
+  default:
+    return {};
   }
 }
 

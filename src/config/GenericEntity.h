@@ -76,6 +76,12 @@ void AtribuirJsonPropriedade(TGenericEntity& entidade, const TPropriedade& propr
 // texts as they are, Booleans "True"/"False", dates in the regional form of their type.
 std::string TextoPropriedade(const TPropriedade& propriedade, const TGenericEntity& entidade);
 
+// A value given to a property of another kind: numbers between themselves, texts parsed (C
+// number format; "t"/"true" for Booleans), anything to text. Throws EConvertError for a text that
+// is not a number.
+TValorPropriedade ValorParaPropriedade(const TPropriedade& propriedade,
+                                       const TValorPropriedade& valor);
+
 // A new entity of class T filled from the text (create).
 template <class T>
 std::unique_ptr<T> CriarEntidade(const std::string& texto = {}) {

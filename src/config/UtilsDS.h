@@ -48,7 +48,7 @@ public:
 
   // The table as an XML data packet (<DATAPACKET Version="2.0">, METADATA/FIELDS/FIELD,
   // ROWDATA/ROW).
-  static std::string CdsToXml(const TClientDataSet& cds);
+  static std::string CdsToXml(TClientDataSet& cds);
   // Defines the packet's columns on an empty table without columns, creates it and appends the
   // packet's rows. Throws EDatabaseError "Pacote XML inválido: <reason>".
   static void XmlToCds(std::string_view xml, TClientDataSet& cds);
