@@ -1,6 +1,11 @@
 // Reflection of entity classes: each entity declares once its properties (order, name, type name,
 // kind, access on a tagged value, attributes) and its class attributes; a registry finds entity
 // classes by their unit-qualified name.
+//
+// Adding an entity: derive from TGenericEntity with SONDEX_ENTIDADE() and public data members with
+// setters; in its .cpp define ClasseEntidade() with DeclararEntidade (class attributes, then one
+// Propriedade per member in column order) and register it with RegistrarClasseEntidade. The DAO,
+// the JSON forms and the class-based SQL then work from that table alone.
 #pragma once
 
 #include "config/AtribEntity.h"
