@@ -269,6 +269,37 @@ TEST_F(GenericDaoBancoTest, KeylessClassUpdatesEveryRowAndWritesDatesUnambiguous
   EXPECT_TRUE(LinhasSql("SQL-UPDATE: ").back().ends_with("pro_hr_entrega = null "));
 }
 
+TEST_F(GenericDaoBancoTest, HelpersTranslateClassNamesAndTransactionsRollBack) {
+  TProdutoDao dao(Banco(), false);
+  Banco().Executar("insert into produto_teste (pro_cd_produto, pro_ds_nome) values (1, 'a')");
+  dao.executaUpdateInsert("UPDATE TProdutoTeste SET TProdutoTeste.pro_ds_nome = '12'");
+  EXPECT_EQ(LinhasSql("SQL-UPDATE-INSERT: "),
+            std::vector<std::string>{
+                "SQL-UPDATE-INSERT: UPDATE produto_teste  SET pro_ds_nome  = '12' "});
+  EXPECT_EQ(dao.GetFieldSql("select pro_ds_nome from produto_teste"), "12");
+  EXPECT_EQ(dao.getConteudoCampo("SELECT TProdutoTeste.pro_cd_produto FROM TProdutoTeste"),
+            std::optional<std::string>("1"));
+  EXPECT_FALSE(dao.getConteudoCampo("select null").has_value());
+
+  // Only the columns the query has; a text column read into an integer property converts.
+  TProdutoTeste p;
+  p.pro_ds_nome = "fica";
+  dao.atualizaObj("select pro_ds_nome as pro_cd_produto, true as pro_bl_ativo from produto_teste",
+                  p);
+  EXPECT_EQ(p.pro_cd_produto, 12);
+  EXPECT_TRUE(p.pro_bl_ativo);
+  EXPECT_EQ(p.pro_ds_nome, "fica");
+
+  dao.IniciaTransacao();
+  EXPECT_TRUE(dao.executaInsertUpdate("DELETE FROM TProdutoTeste"));
+  dao.CancelaTransacao();
+  EXPECT_EQ(Valor("select count(*) from produto_teste"), "1");
+  dao.IniciaTransacao();
+  EXPECT_TRUE(dao.executaInsertUpdateSqlNativo("DELETE FROM produto_teste"));
+  dao.ConfirmaTransacao();
+  EXPECT_EQ(Valor("select count(*) from produto_teste"), "0");
+}
+
 TEST_F(GenericDaoBancoTest, KeyQueryIsLoggedInDebugModeAndItsFailureStopsTheInsert) {
   TMedidorTanqueDao dao(Banco(), false);
   DefinirModoDebug(true);
