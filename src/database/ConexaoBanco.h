@@ -26,6 +26,8 @@ struct TParametrosConexao {
 struct TResultadoConsulta {
   std::vector<std::string> Colunas;
   std::vector<std::vector<std::optional<std::string>>> Linhas;
+  // The server's type of each column (pg_type OIDs: 23 int4, 25 text, 1043 varchar...).
+  std::vector<Oid> Tipos;
 
   bool Vazio() const { return Linhas.empty(); }
   // Value of row/column, nothing for null or when out of range.
