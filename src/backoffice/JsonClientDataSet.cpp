@@ -160,7 +160,7 @@ void TJsonClientDataSet::VerificarConfiguracao() const {
   }
 }
 
-void TJsonClientDataSet::Open(bool UsaPacote) {
+void TJsonClientDataSet::PrepararAbertura() {
   Close();
   CreateDataSet();
   VerificarConfiguracao();
@@ -169,6 +169,10 @@ void TJsonClientDataSet::Open(bool UsaPacote) {
   if (DetailSource != nullptr && DetailSource->DataSet != nullptr) {
     DetailSource->DataSet->EmptyDataSet();
   }
+}
+
+void TJsonClientDataSet::Open(bool UsaPacote) {
+  PrepararAbertura();
   if (RESTful || ChavePrimaria != nullptr) {
     AbrirRestful(UsaPacote);
   } else {
@@ -255,6 +259,16 @@ std::string TextoParametro(const TParam& p) {
 
 void TJsonClientDataSet::AbrirRestful(bool UsaPacote) {
   TRESTRequest request;
+  MontarRequisicaoRestful(request, UsaPacote);
+  if (JsonConnection->Requisitar(request)) {
+    Retorno = request.Response ? request.Response->Content : std::string();
+    if (!Retorno.empty()) {
+      CarregarRetorno(Retorno, true);
+    }
+  }
+}
+
+void TJsonClientDataSet::MontarRequisicaoRestful(TRESTRequest& request, bool UsaPacote) {
   request.Method = TRESTRequestMethod::rmGET;
   request.Accept = kTipoJson;
   if (ChavePrimaria != nullptr) {
@@ -281,12 +295,6 @@ void TJsonClientDataSet::AbrirRestful(bool UsaPacote) {
   } else {
     for (const auto& p : Fparams) {
       request.AddParameter(NomeCamel(p.Name), TextoParametroRest(p), TRESTParameterKind::pkQUERY);
-    }
-  }
-  if (JsonConnection->Requisitar(request)) {
-    Retorno = request.Response ? request.Response->Content : std::string();
-    if (!Retorno.empty()) {
-      CarregarRetorno(Retorno, true);
     }
   }
 }

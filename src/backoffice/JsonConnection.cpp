@@ -268,7 +268,6 @@ TJsonConnection& TJsonConnection::withThis(const TJsonConnection& JsonConnection
   OnSetOpcao = JsonConnection.OnSetOpcao;
   OnBeforeRequest = JsonConnection.OnBeforeRequest;
   OnSetAfterRequest = JsonConnection.OnSetAfterRequest;
-  OnSetMetrica = JsonConnection.OnSetMetrica;
   Ftoken = JsonConnection.Ftoken;
   Fservico = JsonConnection.Fservico;
   FTentativaRequisicao = JsonConnection.FTentativaRequisicao;

@@ -9,7 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdint>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -21,17 +21,11 @@ namespace sondex {
 
 enum TServidor { servicoLocal = 0, servicoRemoto = 1 };
 
-struct TMetrica {
-  std::int64_t TempoGastoTransporte = 0;
-  std::int64_t TempoGastoProcessamento = 0;
-};
-
 using TSetErro = std::function<void(const std::string& Mensagem, int Retorno)>;
 using TSetOpcao =
     std::function<void(std::string& Pacote, const std::string& LastRequest, bool& Confirmado)>;
 using TOnBeforeRequest = std::function<void(TRESTRequest& RestRequest)>;
 using TSetOnAfterRequest = std::function<void()>;
-using TSetMetrica = std::function<void(const TMetrica& Metrica)>;
 using TSetInput = std::function<void(TRESTRequest& RestRequest, bool& Confirmado)>;
 
 class TJsonConnection {
@@ -58,7 +52,6 @@ public:
   TSetOpcao OnSetOpcao;
   TOnBeforeRequest OnBeforeRequest;
   TSetOnAfterRequest OnSetAfterRequest;
-  TSetMetrica OnSetMetrica; // kept and copied; nothing raises it
   TSetInput OnSetInput;
   int ReadTimeout() const { return FReadTimeout; }
   void SetReadTimeout(int segundos) { FReadTimeout = segundos; }
