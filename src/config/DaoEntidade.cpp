@@ -337,21 +337,39 @@ std::string TDaoEntidade::getSqlRead(const std::string& valorChave) const {
   return sql;
 }
 
+std::string TDaoEntidade::SqlParaLog(std::string sql, const TGenericEntity& objeto) const {
+  for (const TPropriedade* p : Mapeadas()) {
+    const std::string coluna = Maiusculas(p->Coluna());
+    if (coluna.find("SENHA") == std::string::npos && coluna.find("PASSWORD") == std::string::npos) {
+      continue;
+    }
+    const std::string literal = FormatarValorSql(*p, objeto, false, false, false, 0);
+    if (literal == "null") {
+      continue;
+    }
+    for (auto pos = sql.find(literal); pos != std::string::npos; pos = sql.find(literal, pos)) {
+      sql.replace(pos, literal.size(), "'***'");
+      pos += 5;
+    }
+  }
+  return sql;
+}
+
 bool TDaoEntidade::incluirEntidade(TGenericEntity& objeto, bool valorZeradoComoNull) {
   const std::string sql = getSqlInsert(objeto, valorZeradoComoNull);
-  GravarLogSistema("SQL-INSERT: " + sql);
+  GravarLogSistema("SQL-INSERT: " + SqlParaLog(sql, objeto));
   return conexao_.Executar(sql) > 0;
 }
 
 bool TDaoEntidade::alterarEntidade(const TGenericEntity& objeto, bool valorZeradoComoNull) {
   const std::string sql = getSqlUpdate(objeto, valorZeradoComoNull);
-  GravarLogSistema("SQL-UPDATE: " + sql);
+  GravarLogSistema("SQL-UPDATE: " + SqlParaLog(sql, objeto));
   return conexao_.Executar(sql) > 0;
 }
 
 bool TDaoEntidade::excluirEntidade(const TGenericEntity& objeto) {
   const std::string sql = getSqlDelete(objeto);
-  GravarLogSistema("SQL-DELETE: " + sql);
+  GravarLogSistema("SQL-DELETE: " + SqlParaLog(sql, objeto));
   return conexao_.Executar(sql) > 0;
 }
 

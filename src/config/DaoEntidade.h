@@ -42,8 +42,9 @@ public:
   std::string getSqlDelete(const TGenericEntity& objeto) const;
   std::string getSqlRead(const std::string& valorChave) const;
 
-  // Each logs "SQL-INSERT: ", "SQL-UPDATE: " or "SQL-DELETE: " + the statement to the system log,
-  // runs it, and answers whether a row was affected. Database errors (EDatabaseError) reach the
+  // Each logs "SQL-INSERT: ", "SQL-UPDATE: " or "SQL-DELETE: " + the statement to the system log
+  // (the values of password columns written as '***'), runs it, and answers whether a row was
+  // affected. Database errors (EDatabaseError) reach the
   // caller.
   bool incluirEntidade(TGenericEntity& objeto, bool valorZeradoComoNull);
   bool alterarEntidade(const TGenericEntity& objeto, bool valorZeradoComoNull);
@@ -91,6 +92,10 @@ protected:
   std::string CondicaoChave(const TGenericEntity& objeto) const;
 
 private:
+  // The statement as the system log shows it: the literal of every password column's value
+  // (a column named after "senha" or "password") replaced by '***'.
+  std::string SqlParaLog(std::string sql, const TGenericEntity& objeto) const;
+
   TConexaoBanco& conexao_;
   const TClasseEntidade& classe_;
 };

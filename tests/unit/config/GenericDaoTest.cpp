@@ -167,7 +167,7 @@ TEST_F(GenericDaoBancoTest, InsertTakesTheSequenceKeyThenUpdateAndDeleteByKey) {
             std::vector<std::string>{
                 std::string("SQL-INSERT: INSERT INTO medidor_tanque ( ") + kColunas +
                 " ) VALUES ( 2,0,null,'10.0.0.2',null,null,null,null,null,null,null,null,null,"
-                "null,null,E'x''); DROP TABLE medidor_tanque; --\\\\',null,null,null ) "});
+                "null,null,'***',null,null,null ) "});
 
   m.med_ds_ip = "10.0.0.3";
   ASSERT_TRUE(dao.alterar(m, true));
@@ -177,6 +177,8 @@ TEST_F(GenericDaoBancoTest, InsertTakesTheSequenceKeyThenUpdateAndDeleteByKey) {
   EXPECT_TRUE(LinhasSql("SQL-UPDATE: ")[0].starts_with(
       "SQL-UPDATE: UPDATE medidor_tanque SET  med_cd_unidade_negocio =  null,"));
   EXPECT_TRUE(LinhasSql("SQL-UPDATE: ")[0].ends_with(" WHERE med_cd_medidor = 2"));
+  // The password never reaches the log, whatever the statement.
+  EXPECT_NE(LinhasSql("SQL-UPDATE: ")[0].find("med_ds_senha = '***',"), std::string::npos);
 
   TMedidorTanque outro;
   outro.med_cd_medidor = 77;
