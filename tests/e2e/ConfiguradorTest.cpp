@@ -62,6 +62,7 @@ protected:
 };
 
 TEST_F(ConfiguradorE2E, TheWindowShowsAndTheRunEndsWhenItIsClosed) {
+  EscreverVeeder("[CONFIGURACAO]\r\nPROTOCOLO=RSP\r\nPORTA_SOCKET=4001\r\n");
   auto janela = Iniciar({"CONFIG"}, Ambiente());
   // Showing the window asks the service manager for the service's state.
   ASSERT_TRUE(AguardarAte(60000, [&] {

@@ -52,12 +52,19 @@ public:
   int ExecutarConfigurador(ServiceControl& controle) override {
     TDependenciasConfigurador dependencias{controle, {}, {}};
     Tform_configuracao_sondex janela(std::move(dependencias));
-    janela.show();
-    QApplication::exec();
+    // A stop request that came while the window was being created (a message box of its own)
+    // leaves nothing to show.
+    if (!encerrar_) {
+      janela.show();
+      QApplication::exec();
+    }
     return 0;
   }
 
-  void Encerrar() override { QApplication::closeAllWindows(); }
+  void Encerrar() override {
+    encerrar_ = true;
+    QApplication::closeAllWindows();
+  }
 
 private:
   int argc_ = 1;
@@ -69,6 +76,7 @@ private:
   QPointer<Tform_exibe_erro> avisos_;
   std::unique_ptr<Tform_configura_conexao> conexao_;
   bool conexaoGravada_ = false;
+  bool encerrar_ = false;
 };
 
 } // namespace
