@@ -117,6 +117,7 @@ TResultadoConsulta TConexaoBanco::Consultar(std::string_view sql) {
   const int linhas = PQntuples(resultado.get());
   for (int c = 0; c < colunas; ++c) {
     saida.Colunas.emplace_back(PQfname(resultado.get(), c));
+    saida.Tipos.push_back(PQftype(resultado.get(), c));
   }
   saida.Linhas.reserve(static_cast<std::size_t>(linhas));
   for (int l = 0; l < linhas; ++l) {

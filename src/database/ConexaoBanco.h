@@ -25,6 +25,8 @@ struct TParametrosConexao {
 // Rows of a query, every value as the server's text (nothing for null).
 struct TResultadoConsulta {
   std::vector<std::string> Colunas;
+  // The server's type of each column (pg_type OIDs: 23 int4, 25 text, 1043 varchar...).
+  std::vector<Oid> Tipos;
   std::vector<std::vector<std::optional<std::string>>> Linhas;
 
   bool Vazio() const { return Linhas.empty(); }
