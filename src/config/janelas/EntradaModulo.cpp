@@ -5,6 +5,7 @@
 #include "config/janelas/FormConfiguracaoSondex.h"
 #include "config/janelas/FormExibeErro.h"
 #include "config/janelas/LacoQt.h"
+#include "config/janelas/RegistroMedidor.h"
 #include "database/ConfiguracaoBanco.h"
 #include "database/SistemaGerenciamento.h"
 #include "database/UtilsDB.h"
@@ -50,7 +51,11 @@ public:
   bool ConexaoGravada() const override { return conexaoGravada_; }
 
   int ExecutarConfigurador(ServiceControl& controle) override {
-    TDependenciasConfigurador dependencias{controle, {}, {}};
+    TDependenciasConfigurador dependencias{
+        controle, [] { return LerRegistroMedidor(InstanciaSistemaGerenciamento().Conexao()); },
+        [](const std::string& linha) {
+          GravarRegistroMedidor(InstanciaSistemaGerenciamento().Conexao(), linha);
+        }};
     Tform_configuracao_sondex janela(std::move(dependencias));
     // A stop request that came while the window was being created (a message box of its own)
     // leaves nothing to show.
