@@ -1,4 +1,6 @@
 // Entry of the window tests: one application object on the offscreen platform for every test.
+// "--capturas <folder>" draws the windows' pages into PNG files instead (docs/).
+#include "Capturas.h"
 #include "config/janelas/LacoQt.h"
 #include "platform/MainThread.h"
 
@@ -6,6 +8,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv) {
   // No display is needed: the windows draw into memory.
@@ -13,5 +16,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication aplicacao(argc, argv);
   sondex::TLacoPrincipalQt laco;
+  if (argc == 3 && std::string(argv[1]) == "--capturas") {
+    return sondex::testing::GerarCapturas(argv[2]);
+  }
   return RUN_ALL_TESTS();
 }
