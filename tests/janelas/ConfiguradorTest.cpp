@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -312,6 +313,26 @@ TEST_F(ConfiguradorTest, AFileWithoutPortaSocketShowsTheMessageAndNoSaveReachesT
   EXPECT_EQ(registrosGravados_.size(), 1U);
 }
 
+TEST_F(ConfiguradorTest, ANumberThatIsNotOneIsRefusedBeforeAnythingIsWritten) {
+  Abrir();
+  for (const char* edit : {"edtTempo", "edtPosicao", "edtPortaSocket", "edtUnidadeNegocio"}) {
+    SCOPED_TRACE(edit);
+    dialogos_.Mensagens.clear();
+    auto* campo = Controle<QLineEdit>(edit);
+    const QString antes = campo->text();
+    campo->setText("12a");
+    janela_->findChild<QAction*>("actSalvar")->trigger();
+    ASSERT_EQ(dialogos_.Mensagens.size(), 1U);
+    EXPECT_NE(dialogos_.Mensagens[0].Texto.find("'12a' não é um número inteiro."),
+              std::string::npos)
+        << dialogos_.Mensagens[0].Texto;
+    EXPECT_EQ(Ler(ArquivoConfiguracaoVeeder()), kVeederCompleto);
+    EXPECT_TRUE(registrosGravados_.empty());
+    EXPECT_TRUE(janela_->isVisible());
+    campo->setText(antes);
+  }
+}
+
 TEST_F(ConfiguradorTest, ASettingsFileThatCannotBeWrittenStaysWhole) {
   Abrir();
   // A folder where the file's new copy should go.
@@ -392,9 +413,14 @@ TEST_F(ConfiguradorTest, InstallRunsTheInstalledProgramAndSetsTheRecoveryActions
   EXPECT_TRUE(Botao("btnStart")->isEnabled());
   EXPECT_FALSE(Botao("btnInstalar")->isEnabled());
 
+  // A removal the manager did not carry out leaves the service installed; a done one, not.
   Clicar("btnDesinstalar");
   EXPECT_EQ(Ler(registro), "/INSTALL\n/INSTALL\n/UNINSTALL\n");
+  EXPECT_TRUE(janela_->FservicoInstalado());
+  controle_.falso.servicos.clear();
+  janela_->btnDesinstalarClick();
   EXPECT_FALSE(janela_->FservicoInstalado());
+  EXPECT_TRUE(Botao("btnInstalar")->isEnabled());
 }
 
 TEST_F(ConfiguradorTest, SimulatingAReadingWithoutTheSettingsFileSaysSo) {

@@ -48,6 +48,9 @@ protected:
 
   std::vector<std::string> Mensagens() const {
     std::string todos;
+    if (!std::filesystem::exists(Raiz() / "LOG")) {
+      return {};
+    }
     for (const auto& e : std::filesystem::recursive_directory_iterator(Raiz() / "LOG")) {
       if (e.is_regular_file() && e.path().string().find("TraviaSondex") != std::string::npos) {
         todos += Ler(e.path());

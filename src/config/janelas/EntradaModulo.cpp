@@ -57,10 +57,12 @@ public:
           GravarRegistroMedidor(InstanciaSistemaGerenciamento().Conexao(), linha);
         }};
     Tform_configuracao_sondex janela(std::move(dependencias));
-    // A stop request that came while the window was being created (a message box of its own)
-    // leaves nothing to show.
+    // A stop request that came while the window was being created or shown (in a message box's
+    // own loop, before this one runs) leaves nothing to wait for.
     if (!encerrar_) {
       janela.show();
+    }
+    if (!encerrar_) {
       QApplication::exec();
     }
     return 0;

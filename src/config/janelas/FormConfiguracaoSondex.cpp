@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
+#include "platform/IniFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "reading/ServicoThread.h"
@@ -398,6 +399,19 @@ void Tform_configuracao_sondex::tmrLogTimer() {
 }
 
 void Tform_configuracao_sondex::GravarConfiguracoes() {
+  // The readers take a malformed number for their default without a word: refuse it here, before
+  // anything is written. (An empty one is written; PORTA_SOCKET then fails the settings row.)
+  for (const auto& [edit, rotulo] :
+       {std::pair{edtTempo_, "Tempo"}, std::pair{edtPosicao_, "Posicão"},
+        std::pair{edtPortaSocket_, "Porta Socket"},
+        std::pair{edtUnidadeNegocio_, "Unidade de Negócio - IDT"}}) {
+    int numero = 0;
+    const std::string texto = S(edit->text());
+    if (!texto.empty() && !TryStrToInt(texto, numero)) {
+      edit->setFocus();
+      throw EConvertError(std::string(rotulo) + ": '" + texto + "' não é um número inteiro.");
+    }
+  }
   std::vector<TValorIni> valores;
   const auto conf = [&valores](std::string_view chave, const QString& valor) {
     valores.push_back({std::string(ini::kConfiguracao), std::string(chave), S(valor)});

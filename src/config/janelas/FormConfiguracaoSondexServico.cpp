@@ -108,7 +108,13 @@ void Tform_configuracao_sondex::btnDesinstalarClick() {
   }
   ExecutarProgramaAguardando(ExecutavelServico().string(), {"/UNINSTALL"}, kLimiteInstalacaoMs);
   EsperarProcessandoEventos(1000);
-  SetFservicoInstalado(false);
+  // The buttons show what the service manager says now: a removal that failed leaves the service
+  // installed.
+  try {
+    VerificarServico();
+  } catch (const std::exception&) {
+    SetFservicoInstalado(false);
+  }
 }
 
 std::optional<EstadoServico>
