@@ -75,6 +75,9 @@ grep -rqs 'Horario não configurado para leitura.' "$TALVORA_ROOT/LOG/TraviaSond
 echo "== Measuring the idle service (pid $servico) for $segundos s"
 "$build/bench/idle_bench" "$servico" "$segundos"
 
+# The windows (and Qt) belong to the CONFIG mode only: the service must not have mapped them.
+qt=$(grep -E 'Qt6|SondexWebJanelas' "/proc/$servico/maps" | awk '{print $6}' | sort -u || true)
+echo "Qt libraries mapped by the service: ${qt:-none}"
 leituras=$(grep -c 'TANQUE_MEDIDA/ATUALIZAR' "$pasta/requisicoes.jsonl" || true)
 echo "readings during the window: $leituras (expected 0)"
 kill -TERM "$servico"

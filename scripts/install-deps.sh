@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   nlohmann-json3-dev libasio-dev libfmt-dev libpugixml-dev libcpp-httplib-dev
   libpq-dev postgresql postgresql-client
+  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   python3 procps util-linux
 )
 

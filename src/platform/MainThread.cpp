@@ -50,11 +50,21 @@ void TMainThread::Synchronize(const std::function<void()>& tarefa) {
 }
 
 void TMainThread::Queue(std::function<void()> tarefa) {
+  std::function<void()> despertador;
   {
     std::lock_guard lock(mutex_);
     fila_.push_back(std::move(tarefa));
+    despertador = despertador_;
   }
   cond_.notify_all();
+  if (despertador) {
+    despertador();
+  }
+}
+
+void TMainThread::DefinirDespertador(std::function<void()> despertador) {
+  std::lock_guard lock(mutex_);
+  despertador_ = std::move(despertador);
 }
 
 void TMainThread::ExecutarLaco() {

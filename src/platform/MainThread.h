@@ -26,6 +26,10 @@ public:
   // Queues the task for the main thread without waiting.
   void Queue(std::function<void()> tarefa);
 
+  // Called, on the queuing thread, after every task queued: a main thread that runs another event
+  // loop (the windows' one) uses it to get ProcessarPendentes() called there. Empty: none.
+  void DefinirDespertador(std::function<void()> despertador);
+
   // Runs the queued tasks until Terminar() is called (the main loop of the service and of the
   // foreground run).
   void ExecutarLaco();
@@ -40,6 +44,7 @@ private:
   mutable std::mutex mutex_;
   std::condition_variable cond_;
   std::deque<std::function<void()>> fila_;
+  std::function<void()> despertador_;
   std::thread::id principal_;
   bool terminar_ = false;
 };

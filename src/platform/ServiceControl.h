@@ -24,6 +24,8 @@ public:
   // Registers the service to start with the machine, restarting it after every end.
   virtual void Instalar(const DefinicaoServico& servico) = 0;
   virtual void Desinstalar(const std::string& nome) = 0;
+  // Start and stop only ask the service manager: the state then passes through Iniciando or
+  // Parando, which Consultar shows, as the service needs.
   virtual void Iniciar(const std::string& nome) = 0;
   virtual void Parar(const std::string& nome) = 0;
   virtual EstadoServico Consultar(const std::string& nome) = 0;

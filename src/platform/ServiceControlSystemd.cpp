@@ -85,9 +85,11 @@ public:
     Systemctl({"daemon-reload"});
   }
 
-  void Iniciar(const std::string& nome) override { Systemctl({"start", Nome(nome)}); }
+  // Without --no-block systemctl would wait for the whole start (until the service says it is
+  // ready) or stop; the caller polls Consultar instead.
+  void Iniciar(const std::string& nome) override { Systemctl({"start", "--no-block", Nome(nome)}); }
 
-  void Parar(const std::string& nome) override { Systemctl({"stop", Nome(nome)}); }
+  void Parar(const std::string& nome) override { Systemctl({"stop", "--no-block", Nome(nome)}); }
 
   EstadoServico Consultar(const std::string& nome) override {
     if (!std::filesystem::exists(Unidade(nome))) {

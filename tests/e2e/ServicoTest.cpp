@@ -100,7 +100,8 @@ TEST_F(ServicoE2E, WithoutTheDatabaseNoModeStarts) {
   EscreverVeederTcp(IniciarConsoleTcp(kConsolePadrao));
   DerrubarBanco();
 
-  for (const Textos& argumentos : {Textos{"EXECUTA"}, Textos{"CONFIG"}, Textos{}}) {
+  // (The configuration mode opens the connection dialog instead: ConfiguradorTest.)
+  for (const Textos& argumentos : {Textos{"EXECUTA"}, Textos{}}) {
     SCOPED_TRACE(argumentos.empty() ? std::string("(service)") : argumentos.front());
     const ExecucaoPrograma r = ExecutarSeparando(argumentos, 30000);
     ASSERT_TRUE(r.Status.has_value()) << r.Saida << r.Erros;
@@ -111,14 +112,6 @@ TEST_F(ServicoE2E, WithoutTheDatabaseNoModeStarts) {
   EXPECT_TRUE(BackOffice().Requisicoes().empty());
   EXPECT_TRUE(Console().ComandosRecebidos().empty());
   EXPECT_TRUE(MensagensDiagnostico().empty());
-}
-
-TEST_F(ServicoE2E, TheConfigurationWindowIsNotPartOfThisBuild) {
-  const ExecucaoPrograma r = ExecutarSeparando({"config"}, 30000);
-  ASSERT_TRUE(r.Status.has_value()) << r.Saida << r.Erros;
-  EXPECT_EQ(*r.Status, 2);
-  EXPECT_EQ(r.Erros, "SondexWeb: a janela de configuração não faz parte desta versão.\n");
-  EXPECT_TRUE(BackOffice().Requisicoes().empty());
 }
 
 } // namespace

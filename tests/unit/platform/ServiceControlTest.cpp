@@ -97,7 +97,8 @@ TEST_F(ServiceControlTest, ServiceManagerRefusalIsAnOsErrorWithItsWords) {
     controle->Iniciar("TalvoraSondex");
     ADD_FAILURE() << "no error";
   } catch (const EOSError& e) {
-    EXPECT_NE(e.Message().find("start TalvoraSondex.service (4): Access denied"), std::string::npos)
+    EXPECT_NE(e.Message().find("start --no-block TalvoraSondex.service (4): Access denied"),
+              std::string::npos)
         << e.Message();
   }
 }
