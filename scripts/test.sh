@@ -52,6 +52,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 suites_tsan='MainThreadTest|ServicoThreadTest|PrincipalTest|SistemaGerenciamentoTest'
 suites_tsan+='|SistemaSemBancoTest|LogTest|LogSwitch|SepararTexto|CompletarZeros|NomeExecutavel'
 suites_tsan+='|JsonClientDataSetAssincronoTest' # the dataset's asynchronous open and delete
+suites_tsan+='|ParadaTest' # the stop request asked from another thread
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDEX_TSAN=ON >/dev/null
 cmake --build build-tsan -j2 --target sondex_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 testar build-tsan --no-tests=error \
