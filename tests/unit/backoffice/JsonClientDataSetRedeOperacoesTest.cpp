@@ -355,8 +355,9 @@ TEST_F(JsonClientDataSetAssincronoTest, ARequestLostInTransportStillGivesTheCont
   ds_.RESTful = true;
   sim_->Parar();
   bool concluido = false;
+  // The refused connection may come back before OpenAsync does, so the counter may already be
+  // down when it returns; what matters is that it comes down and the controls come back.
   ds_.OpenAsync([&] { concluido = true; }, &tela_);
-  EXPECT_EQ(ds_.RequisicoesEmAndamento, 1);
   ASSERT_TRUE(Aguardar([&] { return ds_.RequisicoesEmAndamento == 0; }));
   EXPECT_EQ(tela_.Habilitados(), kHabilitadosAntes);
   EXPECT_FALSE(concluido);
