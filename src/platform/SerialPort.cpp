@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -113,6 +114,14 @@ SerialPort& SerialPort::operator=(SerialPort&& outro) noexcept {
 
 bool SerialPort::Aberta() const {
   return estado_ && estado_->porta.is_open();
+}
+
+int IntervaloOciosoMs(const LinhaSerial& linha) {
+  const int paridade = linha.Paridade == ParidadeSerial::Nenhuma ? 0 : 1;
+  const int parada = linha.BitsParada == BitsParadaSerial::Um ? 1 : 2;
+  const long long bits = 4LL * (1 + linha.BitsDados + paridade + parada);
+  const long long velocidade = std::max(linha.Velocidade, 1U);
+  return static_cast<int>(std::max(5LL, (bits * 1000 + velocidade - 1) / velocidade));
 }
 
 void SerialPort::Abrir(const std::string& dispositivo, const LinhaSerial& linha) {
@@ -222,6 +231,13 @@ void SerialPort::Abrir(const std::string& dispositivo, const LinhaSerial& linha)
     const int erroSistema = errno;
     Fechar();
     throw EInOutError("Erro ao configurar " + dispositivo + ": " + Razao(erroSistema));
+  }
+  // A USB adapter passes received bytes on at once instead of after its latency timer. A
+  // pseudo-terminal or a plain UART has no such setting, so a refusal is not an error.
+  serial_struct serial{};
+  if (::ioctl(fd, TIOCGSERIAL, &serial) == 0 && (serial.flags & ASYNC_LOW_LATENCY) == 0) {
+    serial.flags |= ASYNC_LOW_LATENCY;
+    ::ioctl(fd, TIOCSSERIAL, &serial);
   }
   // Modem lines: a pseudo-terminal has none, so a refusal is not an error.
   int bits = TIOCM_DTR;

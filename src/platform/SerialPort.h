@@ -24,6 +24,12 @@ struct LinhaSerial {
   bool Rts = false;
 };
 
+// How long the line stays silent before a reply counts as ended: four characters' time at the
+// line's speed, never under 5 ms. The port asks the adapter for low latency when it opens (a USB
+// adapter otherwise holds received bytes back for up to 16 ms), so the bytes of one reply follow
+// one another closer than that.
+int IntervaloOciosoMs(const LinhaSerial& linha);
+
 // The device file a station port name stands for: "COM<n>" (any case) is the n-th serial port
 // of the machine (/dev/ttyS<n-1>); any other name is taken as the device path itself.
 std::string DispositivoDaPorta(std::string_view nomePorta);

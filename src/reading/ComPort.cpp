@@ -90,7 +90,7 @@ unsigned BaudRateToInt(TBaudRate baudRate, unsigned customBaudRate) {
                                          : kBits[static_cast<std::size_t>(baudRate)];
 }
 
-void TComPort::Open() {
+LinhaSerial TComPort::Linha() const {
   LinhaSerial linha;
   linha.Velocidade = BaudRateToInt(BaudRate, CustomBaudRate);
   linha.BitsDados = 5 + static_cast<int>(DataBits);
@@ -106,7 +106,15 @@ void TComPort::Open() {
   linha.ControleSoftware = FlowControl.XonXoffOut || FlowControl.XonXoffIn;
   linha.Dtr = FlowControl.ControlDTR == TDTRFlowControl::dtrEnable;
   linha.Rts = FlowControl.ControlRTS == TRTSFlowControl::rtsEnable;
-  porta_.Abrir(DispositivoDaPorta(Port), linha);
+  return linha;
+}
+
+void TComPort::Open() {
+  porta_.Abrir(DispositivoDaPorta(Port), Linha());
+}
+
+int TComPort::Intervalo() const {
+  return ReadIntervalMs >= 0 ? ReadIntervalMs : IntervaloOciosoMs(Linha());
 }
 
 void TComPort::ClearBuffer(bool input, bool output) {
@@ -118,11 +126,11 @@ void TComPort::WriteStr(std::string_view texto) {
 }
 
 std::string TComPort::ReadStr(std::size_t count) {
-  return porta_.Ler(count, ReadTimeoutMs, ReadIntervalMs);
+  return porta_.Ler(count, ReadTimeoutMs, Intervalo());
 }
 
 std::string TComPort::ReceberAte(std::size_t maximo, int esperaMs) {
-  return porta_.Ler(maximo, esperaMs, ReadIntervalMs);
+  return porta_.Ler(maximo, esperaMs, Intervalo());
 }
 
 } // namespace sondex

@@ -77,12 +77,15 @@ public:
 // DispositivoDaPorta, so a device path (a pseudo-terminal, /dev/ttyUSB0) may be given directly.
 class TComPort final : public TEnlaceSerial {
 public:
-  // Bounded read: how long a read waits for the first character, and for each next one.
+  // Bounded read: how long a read waits for the first character, and for each next one (a
+  // negative interval: the line's idle time at its speed, IntervaloOciosoMs).
   int ReadTimeoutMs = 100;
-  int ReadIntervalMs = 20;
+  int ReadIntervalMs = -1;
 
   bool Connected() const { return porta_.Aberta(); }
   void Open() override;
+  // The line the settings above describe.
+  LinhaSerial Linha() const;
   void Close() noexcept { porta_.Fechar(); }
   void ClearBuffer(bool input, bool output);
   // Throws EInOutError (also when the port is closed).
@@ -99,6 +102,8 @@ public:
   void Fechar() override { Close(); }
 
 private:
+  int Intervalo() const;
+
   SerialPort porta_;
 };
 

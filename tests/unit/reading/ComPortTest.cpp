@@ -59,6 +59,50 @@ TEST(ComPortNames, StationPortNamesMapToSerialDevices) {
   EXPECT_EQ(DispositivoDaPorta("Com"), "Com");
 }
 
+TEST(ComPortLine, AReplyEndsAfterFourCharactersOfSilenceAtTheLineSpeed) {
+  struct Caso {
+    unsigned velocidade;
+    int bitsDados;
+    ParidadeSerial paridade;
+    BitsParadaSerial parada;
+    int esperadoMs;
+  } casos[] = {
+      // 4 x 10 bits at 1200 bit/s = 33.3 ms, rounded up.
+      {1200, 8, ParidadeSerial::Nenhuma, BitsParadaSerial::Um, 34},
+      // 4 x 11 bits at 300 bit/s = 146.7 ms.
+      {300, 7, ParidadeSerial::Par, BitsParadaSerial::Dois, 147},
+      // 4 x 10 bits at 9600 bit/s = 4.2 ms: the 5 ms floor.
+      {9600, 8, ParidadeSerial::Nenhuma, BitsParadaSerial::Um, 5},
+      {115200, 8, ParidadeSerial::Nenhuma, BitsParadaSerial::Um, 5},
+      {0, 8, ParidadeSerial::Nenhuma, BitsParadaSerial::Um, 40000},
+  };
+  for (const auto& c : casos) {
+    LinhaSerial linha;
+    linha.Velocidade = c.velocidade;
+    linha.BitsDados = c.bitsDados;
+    linha.Paridade = c.paridade;
+    linha.BitsParada = c.parada;
+    EXPECT_EQ(IntervaloOciosoMs(linha), c.esperadoMs) << c.velocidade;
+  }
+
+  // At 1200 bit/s a reply whose second half follows a few milliseconds after its first is read
+  // whole; after the idle time the read ends.
+  testing::PseudoTerminal par;
+  TComPort porta;
+  porta.Port = par.Dispositivo();
+  porta.BaudRate = TBaudRate::br1200;
+  porta.ReadTimeoutMs = 5000;
+  porta.Open();
+  std::thread console([&] {
+    par.Escrever("first half ");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    par.Escrever("second half");
+  });
+  const std::string lido = porta.ReadStr(100);
+  console.join();
+  EXPECT_EQ(lido, "first half second half");
+}
+
 TEST(ComPortLine, APortThatDoesNotExistDoesNotOpen) {
   TComPort porta;
   porta.Port = "/dev/sondex-no-such-port";
