@@ -84,43 +84,32 @@ const TClasseEntidade* BuscarClassePorNome(std::string_view nomeClasse);
 
 namespace detalhe {
 
+// The kind and the type name the platform gives a field of type V.
+struct TipoPropriedade {
+  TTipoPropriedade tipo;
+  const char* nome;
+};
+
 template <class V>
-struct TipoDe;
-template <>
-struct TipoDe<std::int32_t> {
-  static constexpr TTipoPropriedade kTipo = TTipoPropriedade::tkInteger;
-  static constexpr const char* kNome = "Integer";
-};
-template <>
-struct TipoDe<std::int64_t> {
-  static constexpr TTipoPropriedade kTipo = TTipoPropriedade::tkInt64;
-  static constexpr const char* kNome = "Int64";
-};
-template <>
-struct TipoDe<double> {
-  static constexpr TTipoPropriedade kTipo = TTipoPropriedade::tkFloat;
-  static constexpr const char* kNome = "Double";
-};
-template <>
-struct TipoDe<TDateTime> {
-  static constexpr TTipoPropriedade kTipo = TTipoPropriedade::tkFloat;
-  static constexpr const char* kNome = "TDateTime";
-};
-template <>
-struct TipoDe<bool> {
-  static constexpr TTipoPropriedade kTipo = TTipoPropriedade::tkEnumeration;
-  static constexpr const char* kNome = "Boolean";
-};
-template <>
-struct TipoDe<char> {
-  static constexpr TTipoPropriedade kTipo = TTipoPropriedade::tkChar;
-  static constexpr const char* kNome = "Char";
-};
-template <>
-struct TipoDe<std::string> {
-  static constexpr TTipoPropriedade kTipo = TTipoPropriedade::tkString;
-  static constexpr const char* kNome = "string";
-};
+constexpr TipoPropriedade TipoDe() {
+  using enum TTipoPropriedade;
+  if constexpr (std::is_same_v<V, std::int32_t>) {
+    return {tkInteger, "Integer"};
+  } else if constexpr (std::is_same_v<V, std::int64_t>) {
+    return {tkInt64, "Int64"};
+  } else if constexpr (std::is_same_v<V, double>) {
+    return {tkFloat, "Double"};
+  } else if constexpr (std::is_same_v<V, TDateTime>) {
+    return {tkFloat, "TDateTime"};
+  } else if constexpr (std::is_same_v<V, bool>) {
+    return {tkEnumeration, "Boolean"};
+  } else if constexpr (std::is_same_v<V, char>) {
+    return {tkChar, "Char"};
+  } else {
+    static_assert(std::is_same_v<V, std::string>, "a property is of one of the types above");
+    return {tkString, "string"};
+  }
+}
 
 template <class V>
 TValorPropriedade ParaValor(const V& v) {
@@ -167,8 +156,9 @@ TPropriedade Propriedade(std::string nome, V E::*membro, void (E::*setter)(P),
                          TAtributos atributos = {}, std::string nomeTipo = {}) {
   TPropriedade p;
   p.Nome = std::move(nome);
-  p.Tipo = detalhe::TipoDe<V>::kTipo;
-  p.NomeTipo = nomeTipo.empty() ? std::string(detalhe::TipoDe<V>::kNome) : std::move(nomeTipo);
+  constexpr detalhe::TipoPropriedade kTipo = detalhe::TipoDe<V>();
+  p.Tipo = kTipo.tipo;
+  p.NomeTipo = nomeTipo.empty() ? std::string(kTipo.nome) : std::move(nomeTipo);
   p.Ler = [membro](const TGenericEntity& e) {
     return detalhe::ParaValor(static_cast<const E&>(e).*membro);
   };

@@ -16,15 +16,6 @@
 namespace sondex {
 namespace {
 
-std::string Aparar(std::string_view texto) {
-  const auto inicio = texto.find_first_not_of(" \t\r\n");
-  if (inicio == std::string_view::npos) {
-    return {};
-  }
-  const auto fim = texto.find_last_not_of(" \t\r\n");
-  return std::string(texto.substr(inicio, fim - inicio + 1));
-}
-
 std::vector<std::string> Separar(std::string_view texto, char separador) {
   std::vector<std::string> partes;
   std::size_t inicio = 0;
@@ -229,12 +220,12 @@ void UtilsDS::Campo_AdicionaLista(std::string_view campos, TClientDataSet& desti
       continue;
     }
     const std::vector<std::string> partes = Separar(entrada, ',');
-    const std::string nome = Aparar(partes[0]);
+    const std::string nome(Aparar(partes[0]));
     const TTipoCampoDS tipo =
         Retorna_Tipo_Dados_Campo(partes.size() > 1 ? partes[1] : std::string());
     int tamanho = 0;
     if (partes.size() > 2) {
-      const std::string t = Aparar(partes[2]);
+      const std::string_view t = Aparar(partes[2]);
       if (std::from_chars(t.data(), t.data() + t.size(), tamanho).ptr != t.data() + t.size()) {
         tamanho = 0;
       }

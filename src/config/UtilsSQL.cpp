@@ -9,15 +9,6 @@
 namespace sondex {
 namespace {
 
-std::string Aparar(std::string_view texto) {
-  const auto inicio = texto.find_first_not_of(" \t\r\n");
-  if (inicio == std::string_view::npos) {
-    return {};
-  }
-  const auto fim = texto.find_last_not_of(" \t\r\n");
-  return std::string(texto.substr(inicio, fim - inicio + 1));
-}
-
 // The text with one blank appended, cut after every blank; each piece keeps its blank.
 std::vector<std::string> Pedacos(std::string_view sql) {
   const std::string texto = std::string(sql) + " ";
@@ -35,7 +26,7 @@ std::vector<std::string> Pedacos(std::string_view sql) {
 } // namespace
 
 std::string UtilsSQL::BuscaCampoBD(std::string_view palavra, bool atualizacao) {
-  const std::string aparada = Aparar(palavra);
+  const std::string aparada(Aparar(palavra));
   std::string classe;
   std::string propriedade;
   bool virgula = false;
@@ -76,7 +67,7 @@ std::string UtilsSQL::ConverteClasseToSQL(std::string_view sql) {
   bool where = false;
   std::string saida;
   for (const std::string& pedaco : Pedacos(sql)) {
-    const std::string aparado = Aparar(pedaco);
+    const std::string aparado(Aparar(pedaco));
     std::string traduzido = pedaco;
     if (aparado.starts_with("T")) {
       traduzido = BuscaCampoBD(pedaco, update && set && !where);
@@ -102,7 +93,7 @@ std::string UtilsSQL::ConverteClasseToSQL_2(std::string_view sql, std::string_vi
   bool atualizacao = Maiusculas(sql).find("FROM") == std::string::npos;
   std::string saida;
   for (const std::string& pedaco : Pedacos(sql)) {
-    const std::string aparado = Aparar(pedaco);
+    const std::string aparado(Aparar(pedaco));
     if (aparado == "FROM") {
       atualizacao = false;
     }
@@ -111,7 +102,7 @@ std::string UtilsSQL::ConverteClasseToSQL_2(std::string_view sql, std::string_vi
       const auto as = pedaco.find(") as ");
       if (as != std::string::npos && as >= 1) {
         traduzido = pedaco.substr(0, as + 5) +
-                    BuscaCampoBD(Aparar(pedaco.substr(as + 5)) + " ", atualizacao);
+                    BuscaCampoBD(std::string(Aparar(pedaco.substr(as + 5))) + " ", atualizacao);
       } else {
         traduzido = BuscaCampoBD(pedaco, atualizacao);
       }

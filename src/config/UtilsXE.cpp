@@ -11,15 +11,6 @@
 namespace sondex {
 namespace {
 
-std::string Aparar(std::string_view texto) {
-  const auto inicio = texto.find_first_not_of(" \t\r\n");
-  if (inicio == std::string_view::npos) {
-    return {};
-  }
-  const auto fim = texto.find_last_not_of(" \t\r\n");
-  return std::string(texto.substr(inicio, fim - inicio + 1));
-}
-
 bool Contem(std::string_view texto, std::string_view parte) {
   return texto.find(parte) != std::string_view::npos;
 }
@@ -162,7 +153,7 @@ void UtilsXE::ObjetoToCdsEstrutura(TClientDataSet& cds, const TClasseEntidade& c
   }
   std::string lista;
   for (const TPropriedade& p : classe.Propriedades) {
-    const std::string nome = Aparar(Maiusculas(p.Nome));
+    const std::string nome(Aparar(Maiusculas(p.Nome)));
     if (!nome.empty() && !UtilsDS::Campo_Existe(&cds, nome)) {
       lista += nome + "," + EntradaColuna(p);
     }

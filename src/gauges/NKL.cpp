@@ -1,12 +1,10 @@
 // The NKL family: tank levels fetched from NKL's cloud service, one plant list per tank.
-#include "backoffice/Field.h"
 #include "backoffice/UtilsJson.h"
 #include "gauges/Familias.h"
 #include "gauges/NKLProtocolo.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
-#include "reading/LoteTanques.h"
 
 namespace sondex {
 namespace {
@@ -79,20 +77,9 @@ double getDadosNKL(TContextoLeitura& contexto, int tanque) {
 
 void LeituraTanquesNKL(TContextoLeitura& contexto) {
   GravarLog("Leitura de Tanques NKL");
-  TLoteTanques lote(contexto);
-  lote.LerTanques(
-      [&contexto](const TTanqueMedidor& tanque) {
-        GravarLog("[Envio]" + tanque.medidor);
-        const double valor = getDadosNKL(contexto, TextoParaInteiro(tanque.medidor));
-        GravarLog("Medida" + FloatToStr(valor));
-        if (valor <= 0) {
-          GravarLog("Medida não encontrada");
-          return TLeituraTanque::Descartada();
-        }
-        return TLeituraTanque::Medida(valor);
-      },
-      false);
-  lote.Enviar(false);
+  LerTanquesServicoWeb(contexto, [&contexto](const std::string& medidor) {
+    return getDadosNKL(contexto, TextoParaInteiro(medidor));
+  });
 }
 
 const TFamiliaMedidor kFamiliaNKL{"NKL", nullptr, &LeituraTanquesNKL};

@@ -5,6 +5,7 @@
 #include "platform/Exception.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "reading/LoteTanques.h"
 
 #include <atomic>
 #include <cctype>
@@ -108,6 +109,24 @@ std::string MascararSegredos(std::string texto, std::initializer_list<std::strin
     }
   }
   return texto;
+}
+
+void LerTanquesServicoWeb(TContextoLeitura& contexto,
+                          const std::function<double(const std::string& medidor)>& medir) {
+  TLoteTanques lote(contexto);
+  lote.LerTanques(
+      [&medir](const TTanqueMedidor& tanque) {
+        GravarLog("[Envio]" + tanque.medidor);
+        const double valor = medir(tanque.medidor);
+        GravarLog("Medida" + FloatToStr(valor));
+        if (valor <= 0) {
+          GravarLog("Medida não encontrada");
+          return TLeituraTanque::Descartada();
+        }
+        return TLeituraTanque::Medida(valor);
+      },
+      false);
+  lote.Enviar(false);
 }
 
 int TimeoutServicoWeb() {

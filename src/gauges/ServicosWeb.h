@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "reading/ContextoLeitura.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -56,6 +57,12 @@ std::string AutorizacaoBasica(std::string_view usuario, std::string_view senha);
 // The text with every occurrence of each non-empty secret replaced by "****": no password, Basic
 // credential or token reaches a log line.
 std::string MascararSegredos(std::string texto, std::initializer_list<std::string_view> segredos);
+
+// One cycle of the NKL and TecNivel readers: each tank's gauge number is logged ("[Envio]"), its
+// volume asked of the service by medir and logged ("Medida"); a volume of 0 or less is no measure
+// ("Medida não encontrada"). The measures are then uploaded.
+void LerTanquesServicoWeb(TContextoLeitura& contexto,
+                          const std::function<double(const std::string& medidor)>& medir);
 
 // Time-out of the service requests; tests shorten it so a slow answer does not hold them 20 s.
 int TimeoutServicoWeb();

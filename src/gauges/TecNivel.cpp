@@ -1,12 +1,10 @@
 // The TecNivel family: tank levels from TecNivel's public API, a fresh bearer token per device.
-#include "backoffice/Field.h"
 #include "backoffice/UtilsJson.h"
 #include "gauges/Familias.h"
 #include "gauges/TecNivelProtocolo.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/Log.h"
-#include "reading/LoteTanques.h"
 
 namespace sondex {
 
@@ -116,20 +114,9 @@ double getDadosTecNivel(TContextoLeitura& contexto, const std::string& dispositi
 
 void LeituraTanquesTecNivel(TContextoLeitura& contexto) {
   GravarLog("Leitura de Tanques TecNivel");
-  TLoteTanques lote(contexto);
-  lote.LerTanques(
-      [&contexto](const TTanqueMedidor& tanque) {
-        GravarLog("[Envio]" + tanque.medidor);
-        const double valor = getDadosTecNivel(contexto, tanque.medidor);
-        GravarLog("Medida" + FloatToStr(valor));
-        if (valor <= 0) {
-          GravarLog("Medida não encontrada");
-          return TLeituraTanque::Descartada();
-        }
-        return TLeituraTanque::Medida(valor);
-      },
-      false);
-  lote.Enviar(false);
+  LerTanquesServicoWeb(contexto, [&contexto](const std::string& medidor) {
+    return getDadosTecNivel(contexto, medidor);
+  });
 }
 
 const TFamiliaMedidor kFamiliaTecNivel{"TECNIVEL", nullptr, &LeituraTanquesTecNivel};

@@ -7,6 +7,7 @@
 #include "platform/ConfiguracaoVeeder.h"
 #include "platform/Exception.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "reading/AberturaEnlaces.h"
 #include "reading/LoteTanques.h"
 
@@ -48,16 +49,6 @@ std::string_view TextoDesde(std::string_view resposta, std::size_t achado) {
 }
 
 // Blanks and control characters off both ends.
-std::string_view Aparar(std::string_view texto) {
-  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') {
-    texto.remove_prefix(1);
-  }
-  while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') {
-    texto.remove_suffix(1);
-  }
-  return texto;
-}
-
 int Inteiro(std::string_view texto) {
   int valor = 0;
   if (!TryStrToInt(texto, valor)) {

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/LocalTime.h"
+#include "platform/Text.h"
 
 #include <fmt/format.h>
 
@@ -300,16 +301,6 @@ std::string DateTimeToStr(TDateTime value, const TFormatSettings& settings) {
 // Parsing
 
 namespace {
-
-std::string_view Aparar(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') {
-    s.remove_prefix(1);
-  }
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') {
-    s.remove_suffix(1);
-  }
-  return s;
-}
 
 // Reads an unsigned decimal number; returns the digit count (0 when none).
 std::size_t LerNumero(std::string_view s, std::size_t& pos, int& valor) {

@@ -16,7 +16,7 @@ namespace {
 // Writers of this process take the mutex, then the lock shared with other processes.
 std::mutex mutexEscrita;
 
-std::string_view Aparar(std::string_view s) {
+std::string_view ApararPerfil(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
     s.remove_prefix(1);
   }
@@ -43,7 +43,7 @@ struct Documento {
 Linha Analisar(std::string texto) {
   Linha l;
   l.texto = std::move(texto);
-  std::string_view s = Aparar(l.texto);
+  std::string_view s = ApararPerfil(l.texto);
   if (s.empty() || s.front() == ';' || s.front() == '#') {
     return l;
   }
@@ -51,7 +51,7 @@ Linha Analisar(std::string texto) {
     const std::size_t fim = s.find(']');
     if (fim != std::string_view::npos) {
       l.tipo = Linha::Tipo::Secao;
-      l.nome = std::string(Aparar(s.substr(1, fim - 1)));
+      l.nome = std::string(ApararPerfil(s.substr(1, fim - 1)));
     }
     return l;
   }
@@ -60,8 +60,8 @@ Linha Analisar(std::string texto) {
     return l;
   }
   l.tipo = Linha::Tipo::Chave;
-  l.nome = std::string(Aparar(s.substr(0, igual)));
-  std::string_view v = Aparar(s.substr(igual + 1));
+  l.nome = std::string(ApararPerfil(s.substr(0, igual)));
+  std::string_view v = ApararPerfil(s.substr(igual + 1));
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
     v = v.substr(1, v.size() - 2);
   }
@@ -281,7 +281,7 @@ void TIniFile::WriteString(std::string_view secao, std::string_view chave, std::
       Salvar(arquivo_, doc);
       return;
     }
-    if (!Aparar(l.texto).empty()) {
+    if (!ApararPerfil(l.texto).empty()) {
       ultimaNaoVazia = i;
     }
   }

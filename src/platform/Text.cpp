@@ -3,6 +3,16 @@
 
 namespace sondex {
 
+std::string_view Aparar(std::string_view texto) {
+  while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= ' ') {
+    texto.remove_prefix(1);
+  }
+  while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= ' ') {
+    texto.remove_suffix(1);
+  }
+  return texto;
+}
+
 std::vector<std::string> SepararTexto(char separador, std::string_view texto) {
   std::vector<std::string> itens;
   const auto branco = [](char c) {

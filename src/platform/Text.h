@@ -1,5 +1,5 @@
-// Small text helpers shared across the system: case-insensitive comparison, upper case (ASCII)
-// and the delimited-text split.
+// Small text helpers shared across the system: case-insensitive comparison, upper case (ASCII),
+// trimming and the delimited-text split.
 #pragma once
 
 #include <cctype>
@@ -31,6 +31,9 @@ inline std::string Maiusculas(std::string_view texto) {
   }
   return r;
 }
+
+// The text without the blanks and control characters at either end (every byte up to ' ').
+std::string_view Aparar(std::string_view texto);
 
 // Splits text as the platform's non-strict delimited text: blanks and control characters
 // separate too, a double-quoted part is taken whole, a trailing separator gives an empty item.

@@ -15,6 +15,7 @@
 // surrogate. The script is read again whenever the file changes.
 #include "ExportacoesSimples.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -348,19 +349,44 @@ std::string Linha(const char* nome, const T&... valores) {
 
 constexpr std::int32_t kObjetoNaoExiste = 2;
 
+// One call that reads the script, under its lock: the failure the script gives the call (with that
+// argument), or what responder answers from the script.
+template <class Responder>
+std::int32_t Atender(const char* exportacao, std::optional<std::int64_t> argumento,
+                     Responder responder) {
+  Estado& e = Instancia();
+  std::lock_guard trava(e.mutex);
+  Roteiro& r = Atual(e);
+  if (const std::int32_t falha = Falhou(r, exportacao, argumento)) {
+    return falha;
+  }
+  return responder(r);
+}
+
+// The record with that id, or the one at that ordinal (from 1); null when there is none.
+template <class Registro>
+const Registro* PorId(const std::vector<Registro>& lista, std::int32_t id) {
+  const auto it =
+      std::find_if(lista.begin(), lista.end(), [id](const Registro& x) { return x.id == id; });
+  return it != lista.end() ? &*it : nullptr;
+}
+template <class Registro>
+const Registro* PorOrdinal(const std::vector<Registro>& lista, std::int32_t ordinal) {
+  return ordinal >= 1 && static_cast<std::size_t>(ordinal) <= lista.size()
+             ? &lista[static_cast<std::size_t>(ordinal) - 1]
+             : nullptr;
+}
+
 } // namespace
 
 #define EZSIM_EXPORTA extern "C" __attribute__((visibility("default")))
 
 EZSIM_EXPORTA std::int32_t DllVersion(BSTR* pName) {
   Registrar("DllVersion");
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  if (const std::int32_t falha = Falhou(Atual(e), "DllVersion", std::nullopt)) {
-    return falha;
-  }
-  *pName = NovoBstr(u"EZClient stand-in 1.0");
-  return 0;
+  return Atender("DllVersion", std::nullopt, [&](Roteiro&) {
+    *pName = NovoBstr(u"EZClient stand-in 1.0");
+    return 0;
+  });
 }
 
 EZSIM_EXPORTA std::int32_t ClientLogonEx(std::int32_t ClientID, std::int16_t ClientType,
@@ -369,55 +395,40 @@ EZSIM_EXPORTA std::int32_t ClientLogonEx(std::int32_t ClientID, std::int16_t Cli
                                          std::int64_t Event, std::int64_t hWnd, std::int64_t wMsg) {
   Registrar(Linha("ClientLogonEx", ClientID, ClientType, Utf8(ServerName), CallPortNo, EventsPortNo,
                   CallTimeout, Event, hWnd, wMsg));
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  return Falhou(Atual(e), "ClientLogonEx", std::nullopt);
+  return Atender("ClientLogonEx", std::nullopt, [](Roteiro&) { return 0; });
 }
 
 EZSIM_EXPORTA std::int32_t ClientLogoff() {
   Registrar("ClientLogoff");
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  return Falhou(Atual(e), "ClientLogoff", std::nullopt);
+  return Atender("ClientLogoff", std::nullopt, [](Roteiro&) { return 0; });
 }
 
 EZSIM_EXPORTA std::int32_t GetPumpsCount(std::int32_t* pCount) {
   Registrar("GetPumpsCount");
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  Roteiro& r = Atual(e);
-  if (const std::int32_t falha = Falhou(r, "GetPumpsCount", std::nullopt)) {
-    return falha;
-  }
-  *pCount = Contagem(r, "GetPumpsCount", 4);
-  return 0;
+  return Atender("GetPumpsCount", std::nullopt, [&](Roteiro& r) {
+    *pCount = Contagem(r, "GetPumpsCount", 4);
+    return 0;
+  });
 }
 
 EZSIM_EXPORTA std::int32_t GetTanksCount(std::int32_t* pCount) {
   Registrar("GetTanksCount");
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  Roteiro& r = Atual(e);
-  if (const std::int32_t falha = Falhou(r, "GetTanksCount", std::nullopt)) {
-    return falha;
-  }
-  *pCount = Contagem(r, "GetTanksCount", r.tanques.size());
-  return 0;
+  return Atender("GetTanksCount", std::nullopt, [&](Roteiro& r) {
+    *pCount = Contagem(r, "GetTanksCount", r.tanques.size());
+    return 0;
+  });
 }
 
 EZSIM_EXPORTA std::int32_t GetTankByOrdinal(std::int32_t Index, std::int32_t* pID) {
   Registrar(Linha("GetTankByOrdinal", Index));
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  Roteiro& r = Atual(e);
-  if (const std::int32_t falha = Falhou(r, "GetTankByOrdinal", Index)) {
-    return falha;
-  }
-  if (Index < 1 || static_cast<std::size_t>(Index) > r.tanques.size()) {
-    return kObjetoNaoExiste;
-  }
-  *pID = r.tanques[static_cast<std::size_t>(Index) - 1].id;
-  return 0;
+  return Atender("GetTankByOrdinal", Index, [&](Roteiro& r) {
+    const Tanque* t = PorOrdinal(r.tanques, Index);
+    if (t == nullptr) {
+      return kObjetoNaoExiste;
+    }
+    *pID = t->id;
+    return 0;
+  });
 }
 
 EZSIM_EXPORTA std::int32_t
@@ -427,16 +438,12 @@ GetTankProperties(std::int32_t ID, std::int32_t* pNumber, BSTR* pName, std::int3
                   double* pGaugeTemperature, double* pGaugeLevel, double* pGaugeWaterVolume,
                   double* pGaugeWaterLevel, std::int32_t* pGaugeID, std::int16_t* pProbeNo) {
   Registrar(Linha("GetTankProperties", ID));
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  Roteiro& r = Atual(e);
-  if (const std::int32_t falha = Falhou(r, "GetTankProperties", ID)) {
-    return falha;
-  }
-  for (const Tanque& t : r.tanques) {
-    if (t.id != ID) {
-      continue;
+  return Atender("GetTankProperties", ID, [&](Roteiro& r) {
+    const Tanque* tanque = PorId(r.tanques, ID);
+    if (tanque == nullptr) {
+      return kObjetoNaoExiste;
     }
+    const Tanque& t = *tanque;
     *pNumber = t.number;
     *pName = TextoRoteiro(t.name);
     *pGradeID = t.grade;
@@ -454,8 +461,7 @@ GetTankProperties(std::int32_t ID, std::int32_t* pNumber, BSTR* pName, std::int3
     *pGaugeID = t.gauge;
     *pProbeNo = t.probe;
     return 0;
-  }
-  return kObjetoNaoExiste;
+  });
 }
 
 #ifndef EZSIM_SEM_DESCARGA
@@ -466,17 +472,14 @@ EZSIM_EXPORTA std::int32_t GetLogEventByOrdinal(std::int32_t Index, std::int32_t
                                                 std::int32_t ClearedBy, std::int32_t AckedBy) {
   Registrar(Linha("GetLogEventByOrdinal", Index, DeviceType, DeviceID, EventLevel, EventType,
                   ClearedBy, AckedBy));
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  Roteiro& r = Atual(e);
-  if (const std::int32_t falha = Falhou(r, "GetLogEventByOrdinal", Index)) {
-    return falha;
-  }
-  if (Index < 1 || static_cast<std::size_t>(Index) > r.eventos.size()) {
-    return kObjetoNaoExiste;
-  }
-  *pID = r.eventos[static_cast<std::size_t>(Index) - 1].id;
-  return 0;
+  return Atender("GetLogEventByOrdinal", Index, [&](Roteiro& r) {
+    const Evento* v = PorOrdinal(r.eventos, Index);
+    if (v == nullptr) {
+      return kObjetoNaoExiste;
+    }
+    *pID = v->id;
+    return 0;
+  });
 }
 
 #ifndef EZSIM_SEM_CONTAGEM_EVENTOS
@@ -486,14 +489,10 @@ EZSIM_EXPORTA std::int32_t GetLogEventCount(std::int32_t* pID, std::int16_t Devi
                                             std::int32_t AckedBy) {
   Registrar(
       Linha("GetLogEventCount", DeviceType, DeviceID, EventLevel, EventType, ClearedBy, AckedBy));
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  Roteiro& r = Atual(e);
-  if (const std::int32_t falha = Falhou(r, "GetLogEventCount", std::nullopt)) {
-    return falha;
-  }
-  *pID = Contagem(r, "GetLogEventCount", r.eventos.size());
-  return 0;
+  return Atender("GetLogEventCount", std::nullopt, [&](Roteiro& r) {
+    *pID = Contagem(r, "GetLogEventCount", r.eventos.size());
+    return 0;
+  });
 }
 #endif
 
@@ -510,16 +509,12 @@ GetLogEventProperties(std::int32_t ID, std::int16_t* pDeviceType, std::int32_t* 
                       double* pVolume, double* pValue, double* pProductVolume,
                       double* pProductLevel, double* pWaterLevel, double* pTemperature) {
   Registrar(Linha("GetLogEventProperties", ID));
-  Estado& e = Instancia();
-  std::lock_guard trava(e.mutex);
-  Roteiro& r = Atual(e);
-  if (const std::int32_t falha = Falhou(r, "GetLogEventProperties", ID)) {
-    return falha;
-  }
-  for (const Evento& v : r.eventos) {
-    if (v.id != ID) {
-      continue;
+  return Atender("GetLogEventProperties", ID, [&](Roteiro& r) {
+    const Evento* evento = PorId(r.eventos, ID);
+    if (evento == nullptr) {
+      return kObjetoNaoExiste;
     }
+    const Evento& v = *evento;
     *pDeviceType = v.devicetype;
     *pDeviceID = v.deviceid;
     *pDeviceNumber = v.device;
@@ -538,8 +533,7 @@ GetLogEventProperties(std::int32_t ID, std::int16_t* pDeviceType, std::int32_t* 
     *pWaterLevel = v.waterlevel;
     *pTemperature = v.temperature;
     return 0;
-  }
-  return kObjetoNaoExiste;
+  });
 }
 
 #endif

@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace sondex {
 namespace {
@@ -186,59 +187,46 @@ void Tform_configuracao_sondex::MontarPaginaGrade(QWidget* pagina) {
 
 void Tform_configuracao_sondex::MontarPaginaEdicao(QWidget* pagina) {
   auto* layout = new QVBoxLayout(pagina);
-  const auto edit = [](QWidget* pai, const char* nome) { return Criar<QLineEdit>(pai, nome); };
+  // An edit box named nome, on a row of forma under its label.
+  const auto campo = [](QFormLayout* forma, QWidget* pai, const char* nome, const char* rotulo) {
+    auto* edicao = Criar<QLineEdit>(pai, nome);
+    forma->addRow(Q(rotulo), edicao);
+    return edicao;
+  };
   auto* geral = new QFormLayout;
-  edtProtocolo_ = edit(pagina, "edtProtocolo");
-  edtUnidadeNegocio_ = edit(pagina, "edtUnidadeNegocio");
-  edtPosicao_ = edit(pagina, "edtPosicao");
-  edtTempo_ = edit(pagina, "edtTempo");
-  geral->addRow(Q("Protocolo"), edtProtocolo_);
-  geral->addRow(Q("Unidade de Negócio - IDT"), edtUnidadeNegocio_);
-  geral->addRow(Q("Posicão"), edtPosicao_);
-  geral->addRow(Q("Tempo"), edtTempo_);
+  edtProtocolo_ = campo(geral, pagina, "edtProtocolo", "Protocolo");
+  edtUnidadeNegocio_ = campo(geral, pagina, "edtUnidadeNegocio", "Unidade de Negócio - IDT");
+  edtPosicao_ = campo(geral, pagina, "edtPosicao", "Posicão");
+  edtTempo_ = campo(geral, pagina, "edtTempo", "Tempo");
   layout->addLayout(geral);
 
   auto* grupos = new QHBoxLayout;
-  auto* grpCom = Criar<QGroupBox>(pagina, "grpPortaCom");
-  grpCom->setTitle(Q("Configuração Porta COM"));
-  auto* com = new QFormLayout(grpCom);
-  edtPorta_ = edit(grpCom, "edtPorta");
-  edtBitsPorSegundo_ = edit(grpCom, "edtBitsPorSegundo");
-  edtParidade_ = edit(grpCom, "edtParidade");
-  edtBitsDados_ = edit(grpCom, "edtBitsDados");
-  edtBitsParada_ = edit(grpCom, "edtBitsParada");
-  com->addRow(Q("Porta"), edtPorta_);
-  com->addRow(Q("Bits por Segundo"), edtBitsPorSegundo_);
-  com->addRow(Q("Paridade"), edtParidade_);
-  com->addRow(Q("Bits Dados"), edtBitsDados_);
-  com->addRow(Q("Bits Parada"), edtBitsParada_);
-  grupos->addWidget(grpCom);
+  // A titled group of rows, placed beside the others.
+  const auto grupo = [pagina, grupos](const char* nome, const char* titulo) {
+    auto* caixa = Criar<QGroupBox>(pagina, nome);
+    caixa->setTitle(Q(titulo));
+    grupos->addWidget(caixa);
+    return std::pair{caixa, new QFormLayout(caixa)};
+  };
+  const auto [grpCom, com] = grupo("grpPortaCom", "Configuração Porta COM");
+  edtPorta_ = campo(com, grpCom, "edtPorta", "Porta");
+  edtBitsPorSegundo_ = campo(com, grpCom, "edtBitsPorSegundo", "Bits por Segundo");
+  edtParidade_ = campo(com, grpCom, "edtParidade", "Paridade");
+  edtBitsDados_ = campo(com, grpCom, "edtBitsDados", "Bits Dados");
+  edtBitsParada_ = campo(com, grpCom, "edtBitsParada", "Bits Parada");
 
-  auto* grpRede = Criar<QGroupBox>(pagina, "grpRede");
-  grpRede->setTitle(Q("Configuração de Rede"));
-  auto* rede = new QFormLayout(grpRede);
-  edtIp_ = edit(grpRede, "edtIp");
-  edtPortaSocket_ = edit(grpRede, "edtPortaSocket");
-  edtNomeBanco_ = edit(grpRede, "edtNomeBanco");
-  edtUsuario_ = edit(grpRede, "edtUsuario");
-  edtSenha_ = edit(grpRede, "edtSenha");
+  const auto [grpRede, rede] = grupo("grpRede", "Configuração de Rede");
+  edtIp_ = campo(rede, grpRede, "edtIp", "IP");
+  edtPortaSocket_ = campo(rede, grpRede, "edtPortaSocket", "Porta Socket");
+  edtNomeBanco_ = campo(rede, grpRede, "edtNomeBanco", "Nome do Banco");
+  edtUsuario_ = campo(rede, grpRede, "edtUsuario", "Usuário");
+  edtSenha_ = campo(rede, grpRede, "edtSenha", "Senha");
   edtSenha_->setEchoMode(QLineEdit::Password);
-  rede->addRow(Q("IP"), edtIp_);
-  rede->addRow(Q("Porta Socket"), edtPortaSocket_);
-  rede->addRow(Q("Nome do Banco"), edtNomeBanco_);
-  rede->addRow(Q("Usuário"), edtUsuario_);
-  rede->addRow(Q("Senha"), edtSenha_);
-  grupos->addWidget(grpRede);
 
-  auto* grpAut = Criar<QGroupBox>(pagina, "grpAutentificacao");
-  grpAut->setTitle(Q("Autentificação"));
-  auto* aut = new QFormLayout(grpAut);
-  edtLoginAut_ = edit(grpAut, "edtLoginAut");
-  edtSenhaAut_ = edit(grpAut, "edtSenhaAut");
+  const auto [grpAut, aut] = grupo("grpAutentificacao", "Autentificação");
+  edtLoginAut_ = campo(aut, grpAut, "edtLoginAut", "Usuário");
+  edtSenhaAut_ = campo(aut, grpAut, "edtSenhaAut", "Senha");
   edtSenhaAut_->setEchoMode(QLineEdit::Password);
-  aut->addRow(Q("Usuário"), edtLoginAut_);
-  aut->addRow(Q("Senha"), edtSenhaAut_);
-  grupos->addWidget(grpAut);
   layout->addLayout(grupos);
 
   auto* escolhas = new QFormLayout;
