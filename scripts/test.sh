@@ -41,20 +41,23 @@ run_suite() {
   testar "$1"
 }
 
-construir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The suite's optimised build carries no debug information: the suite does not need it, and it
+# costs a third of the compile time.
+construir build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 testar build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSONDEX_SANITIZE=ON
 
-# ThreadSanitizer over the tests where threads meet: the reading thread handing its cycles to the
-# main thread (MainThreadTest, ServicoThreadTest), the service's start and stop and what they share
-# (the suites of tests/unit/service), and the back-office connection's asynchronous requests.
+# ThreadSanitizer over the tests where threads meet (the test program sondex_concorrencia_tests
+# holds their files): the reading thread handing its cycles to the main thread (MainThreadTest,
+# ServicoThreadTest), the service's start and stop and what they share (the suites of
+# tests/unit/service, the system manager, the log), the stop request asked from another thread, and
+# the back-office connection's asynchronous requests with the dataset's asynchronous open and delete.
 suites_tsan='MainThreadTest|ServicoThreadTest|PrincipalTest|SistemaGerenciamentoTest'
-suites_tsan+='|SistemaSemBancoTest|LogTest|LogSwitch|SepararTexto|CompletarZeros|NomeExecutavel'
-suites_tsan+='|JsonClientDataSetAssincronoTest' # the dataset's asynchronous open and delete
-suites_tsan+='|ParadaTest' # the stop request asked from another thread
+suites_tsan+='|SistemaSemBancoTest|LogTest|LogSwitch|SepararTexto|NomeExecutavel'
+suites_tsan+='|JsonClientDataSetAssincronoTest|ParadaTest'
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDEX_TSAN=ON >/dev/null
-cmake --build build-tsan -j2 --target sondex_tests
+cmake --build build-tsan -j2 --target sondex_concorrencia_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 testar build-tsan --no-tests=error \
   -R "^($suites_tsan)\\.|^JsonConnectionTest\\.(AsyncRequest|AConnectionDestroyed)"
 echo "All tests passed."

@@ -52,7 +52,7 @@ TEST_F(SistemaGerenciamentoTest, StartAndOrderlyStopLeaveTheRunTrail) {
                   "sre_ds_ip || '|' || sre_ds_nomeip || '|' || sre_ds_app || '|' || "
                   "sre_bl_aplicacao || '|' || sre_ds_versao from sistema_registro"),
             "1|2025-03-07 09:05:03|2025-03-07 09:06:03|" + EnderecoIpComputador() + "|" +
-                NomeComputador() + "|sondex_tests|false|25.02.1.2");
+                NomeComputador() + "|" SONDEX_PROGRAMA_TESTE "|false|25.02.1.2");
   const std::string log = LogSistema();
   std::size_t posicao = 0;
   for (const std::string linha :
@@ -166,7 +166,7 @@ TEST_F(SistemaGerenciamentoTest, InitialisationFillsTheApplicationRecord) {
   const TAplicacao* aplicacao = Aplicacao();
   ASSERT_NE(aplicacao, nullptr);
   EXPECT_EQ(aplicacao->AppDef.FileVersion, "25.02.1.2");
-  EXPECT_EQ(aplicacao->AppDef.InternalName, "sondex_tests");
+  EXPECT_EQ(aplicacao->AppDef.InternalName, SONDEX_PROGRAMA_TESTE);
   EXPECT_FALSE(aplicacao->AppDef.ProductName.empty());
   EXPECT_EQ(aplicacao->CodigoRegistroSistema, 0);
   EXPECT_EQ(aplicacao->ControleMensagem, TipoControleMensagem::tpWindows);

@@ -188,7 +188,7 @@ TEST(SepararTexto, NonStrictDelimitedText) {
 }
 
 TEST(NomeExecutavel, IsTheFileNameUpToTheFirstDot) {
-  EXPECT_EQ(NomeExecutavel(), "sondex_tests");
+  EXPECT_EQ(NomeExecutavel(), SONDEX_PROGRAMA_TESTE);
   EXPECT_EQ(NomeAtePrimeiroPonto("SondexWeb.exe"), "SondexWeb");
   EXPECT_EQ(NomeAtePrimeiroPonto("a.b.c"), "a");
   EXPECT_EQ(NomeAtePrimeiroPonto("SondexWeb"), "SondexWeb");
