@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang-format clang-tidy
+  clang libclang-rt-dev # the fuzz targets (scripts/fuzz.sh): clang and its libFuzzer runtime
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   nlohmann-json3-dev libasio-dev libfmt-dev libpugixml-dev libcpp-httplib-dev

@@ -60,4 +60,6 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDEX_TSA
 cmake --build build-tsan -j2 --target sondex_concorrencia_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 testar build-tsan --no-tests=error \
   -R "^($suites_tsan)\\.|^JsonConnectionTest\\.(AsyncRequest|AConnectionDestroyed)"
+# Every fuzz target for 20 s, two at a time, in a clang build of its own (build-fuzz).
+scripts/fuzz.sh --smoke
 echo "All tests passed."

@@ -34,7 +34,8 @@ public:
   static std::string retMen(const std::string& pMenssagem);
   static std::string retObj(const TJson& pPacote);
   static std::string retObj(std::string_view pPacote);
-  // Throws EJSONException when the text is not an object.
+  // {"OBJ":<the object>}. Throws EJSONException on text that is not JSON and EInvalidCast on JSON
+  // that is not an object.
   static TJson montaOBJ(std::string_view pPacote);
   static bool isRetObjOK(std::string_view pPacote);
   static std::string getMen(std::string_view pPacote);

@@ -125,6 +125,8 @@ TEST(UtilsJson, BuildersAndReaders) {
   EXPECT_EQ(UtilsJson::retObj(TJson{{"A", 1}}), R"({"RET":0,"OBJ":{"A":1}})");
   EXPECT_EQ(UtilsJson::retObj(std::string_view("[1,2")), R"({"RET": 0, "OBJ": [1,2})");
   EXPECT_EQ(DumpJson(UtilsJson::montaOBJ(R"({"B":2})")), R"({"OBJ":{"B":2}})");
+  EXPECT_THROW(UtilsJson::montaOBJ(R"([{"B":2}])"), EInvalidCast); // found by fuzzing
+  EXPECT_THROW(UtilsJson::montaOBJ("{"), EJSONException);
   EXPECT_TRUE(UtilsJson::isRetObjOK(R"({"RET":"0"})"));
   EXPECT_TRUE(UtilsJson::isRetObjOK(R"({"RET":0})"));
   EXPECT_FALSE(UtilsJson::isRetObjOK(R"({"RET":"00"})"));
