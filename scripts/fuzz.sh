@@ -31,7 +31,10 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
   lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Light optimisation and line tables only: the fuzzer wants speed and readable reports, not a
+# debugger, and the build stays short.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELEASE="-O1 -gline-tables-only" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" "${lancador[@]}" -DSONDEX_FUZZ=ON \
   -DSONDEX_BUILD_TESTS=OFF -DSONDEX_BUILD_BENCH=OFF -DSONDEX_BUILD_JANELAS=OFF >/dev/null
 cmake --build build-fuzz -j2 --target fuzz_alvos
