@@ -9,23 +9,18 @@ one request per tank, ExcelBr one per cycle. The overhead, start-up and exit inc
 median run minus those answers; the start-up and exit alone (a "PROTOCOLO" no reader answers
 to) is shown apart. Prints every run and a summary; exits 1 when a run fails.
 
-It expects TALVORA_ROOT to point at an empty folder and the database settings file of a running
-PostgreSQL (scripts/bench-cycle.sh cloud prepares both). Each run of SondexWeb ends every process of
-that name it can see, so run this inside its own PID namespace (the script does).
+It expects what bench/bancada.py says (scripts/bench-cycle.sh cloud prepares it).
 """
 
-import argparse
 import base64
 import http.client
-import json
-import os
-import shutil
 import ssl
 import statistics
 import subprocess
 import sys
-import time
-from pathlib import Path
+
+import bancada
+from bancada import Bancada, summary, verdict
 
 TARGET_MS = 150.0
 USER = "posto@rede"
@@ -53,164 +48,77 @@ def make_certificate(work):
     return cert, key
 
 
-def start_backoffice(build, work, tanks):
-    tank_list = [
-        {"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}", "TAN_DS_REFERENCIA": f"{i:02d}"}
-        for i in range(1, tanks + 1)
-    ]
-    (work / "tanques.json").write_text(json.dumps(tank_list), encoding="utf-8")
-    record = work / "requisicoes.jsonl"
-    proc = subprocess.Popen(
-        [str(build / "tools/backoffice_sim/backoffice_sim"), "--port", "0", "--tanks",
-         str(work / "tanques.json"), "--record", str(record)],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return proc, int(proc.stdout.readline().strip()), record
-
-
 def start_service(build, work, family, tanks, cert, key):
     lines = [f"account user={USER} password={PASSWORD}"]
     lines += [f"point {i:02d} value={1000 + 37.5 * i} group=POSTO" for i in range(1, tanks + 1)]
     conf = work / f"{family}.conf"
     conf.write_text("\n".join(lines) + "\n", encoding="utf-8")
-    proc = subprocess.Popen(
-        [str(build / "tools/gauge_sim/gauge_sim"), "--family", family, "--config", str(conf),
-         "--http", "0", "--tls", str(cert), str(key)],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    for line in proc.stdout:
-        if line.startswith("HTTP port: "):
-            return proc, int(line.split(":")[1])
-    sys.exit(f"the {family} simulator printed no port")
+    proc, seen = bancada.start_gauge_sim(
+        build, ["--family", family, "--config", str(conf), "--http", "0", "--tls", str(cert),
+                str(key)], ["HTTP port: "], f"the {family} simulator printed no port")
+    return proc, int(seen["HTTP port: "])
 
 
-def bare_answer_ms(family, port, cert, samples=20):
+def bare_answer_ms(family, port, cert):
     """Median time of one request with a new TLS connection, as the reader makes it."""
     context = ssl.create_default_context(cafile=str(cert))
-    times = []
-    for _ in range(samples):
-        start = time.perf_counter()
+
+    def answer():
         conn = http.client.HTTPSConnection("127.0.0.1", port, context=context)
         if family == "nkl":
             credential = base64.b64encode(f"{USER}:{PASSWORD}".encode()).decode()
-            conn.request("GET", "/api/external/plantas",
-                         headers={"Authorization": "Basic " + credential})
+            status = bancada.http_status(conn, "GET", "/api/external/plantas",
+                                         headers={"Authorization": "Basic " + credential})
         else:
-            conn.request("POST", "/CevIntegracao.svc/ICevIntegracao", body=ENVELOPE.encode(),
-                         headers={"Content-Type": "text/xml; charset=utf-8",
-                                  "SOAPAction": '"http://tempuri.org/ICevIntegracao/'
-                                                'BuscarTanquesCevJsonAuth"'})
-        response = conn.getresponse()
-        response.read()
-        conn.close()
-        if response.status != 200:
-            sys.exit(f"the {family} simulator answered {response.status}")
-        times.append((time.perf_counter() - start) * 1000)
-    return statistics.median(times)
+            status = bancada.http_status(
+                conn, "POST", "/CevIntegracao.svc/ICevIntegracao", body=ENVELOPE.encode(),
+                headers={"Content-Type": "text/xml; charset=utf-8",
+                         "SOAPAction": '"http://tempuri.org/ICevIntegracao/'
+                                       'BuscarTanquesCevJsonAuth"'})
+        if status != 200:
+            sys.exit(f"the {family} simulator answered {status}")
+
+    return bancada.median_ms(answer)
 
 
 def write_settings(root, pg_ini, backoffice_port, family, port, cert, protocol):
     _, key, section, user_key = SERVICES[family]
-    conf = root / "Conf"
-    conf.mkdir(parents=True, exist_ok=True)
-    shutil.copy(pg_ini, conf / "PDVService.ini")
-    (conf / "SondexWeb.ini").write_text(
-        f"[ENDERECOS]\r\nBACKOFFICE_REMOTO=http://127.0.0.1:{backoffice_port}/\r\n"
-        f"{key}=https://127.0.0.1:{port}\r\nCA_ARQUIVO={cert}\r\n", encoding="utf-8")
     account = f"{user_key}={USER}\r\nSENHA={PASSWORD}\r\n"
-    text = f"[CONFIGURACAO]\r\nPROTOCOLO={protocol}\r\nlog=YES\r\nUNIDADE_NEGOCIO=1\r\n"
-    if section == "CONFIGURACAO":
-        text += account
-    else:
-        text += f"[{section}]\r\n{account}"
-    (conf / "veeder.ini").write_text(text, encoding="utf-8")
-
-
-def measures_in_last_upload(record):
-    last = None
-    for line in record.read_text(encoding="utf-8").splitlines():
-        r = json.loads(line)
-        if r["path"].endswith("TANQUE_MEDIDA/ATUALIZAR"):
-            last = r
-    return len(json.loads(last["body"])) if last else 0
-
-
-def run_once(binary, env, root):
-    shutil.rmtree(root / "LOG", ignore_errors=True)
-    start = time.perf_counter()
-    proc = subprocess.run([str(binary), "EXECUTA"], env=env, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.PIPE, timeout=120)
-    wall = (time.perf_counter() - start) * 1000
-    log = "".join(p.read_text(encoding="utf-8", errors="replace")
-                  for p in sorted((root / "LOG" / "TraviaSondex").rglob("*.txt")))
-    return wall, proc.returncode, log
-
-
-def summary(label, values):
-    return (f"{label}: median {statistics.median(values):7.1f} ms, min {min(values):7.1f}, "
-            f"max {max(values):7.1f} (n={len(values)})")
+    bancada.write_station(
+        root, pg_ini, backoffice_port, protocol,
+        after=account if section == "CONFIGURACAO" else f"[{section}]\r\n{account}",
+        addresses=f"{key}=https://127.0.0.1:{port}\r\nCA_ARQUIVO={cert}\r\n")
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True, type=Path)
-    parser.add_argument("--pg-ini", required=True, type=Path)
-    parser.add_argument("--work", required=True, type=Path)
-    parser.add_argument("--runs", type=int, default=10)
-    parser.add_argument("--tanks", type=int, default=8)
-    args = parser.parse_args()
+    args = bancada.arguments(__doc__).parse_args()
 
-    root = Path(os.environ["TALVORA_ROOT"])
-    binary = args.build / "SondexWeb"
-    env = dict(os.environ)
+    bench = Bancada(args.build, args.runs)
     cert, key = make_certificate(args.work)
-    backoffice, backoffice_port, record = start_backoffice(args.build, args.work, args.tanks)
-    failed = False
     results = {}
-    startup = []
-    try:
-        write_settings(root, args.pg_ini, backoffice_port, "nkl", 1, cert, "NENHUM")
-        run_once(binary, env, root)
-        for i in range(args.runs):
-            wall, status, log = run_once(binary, env, root)
-            ok = status == 0 and "Protocolo não configurado" in log
-            print(f"  {'NENHUM':<8} run {i + 1:2d}: {wall:7.1f} ms" + ("" if ok else "  FAILED"))
-            if ok:
-                startup.append(wall)
-            else:
-                failed = True
+    with bancada.simulators() as processes:
+        backoffice, backoffice_port, record = bancada.start_backoffice(
+            args.build, args.work, bancada.tank_rows(args.tanks))
+        processes.append(backoffice)
+        write_settings(bench.root, args.pg_ini, backoffice_port, "nkl", 1, cert, "NENHUM")
+        startup = bench.series("NENHUM", bancada.startup_check, width=8,
+                               exit_text=bancada.exit_status, failed=lambda _p, _e: "  FAILED")
         for family, (protocol, *_rest) in SERVICES.items():
-            service, port = start_service(args.build, args.work, family, args.tanks, cert, key)
-            try:
+            with bancada.simulators() as service:
+                proc, port = start_service(args.build, args.work, family, args.tanks, cert, key)
+                service.append(proc)
                 answer = bare_answer_ms(family, port, cert)
                 requests = args.tanks if family == "nkl" else 1
-                write_settings(root, args.pg_ini, backoffice_port, family, port, cert, protocol)
-                run_once(binary, env, root)  # warm-up: schema check, page cache
-                walls = []
-                for i in range(args.runs):
-                    wall, status, log = run_once(binary, env, root)
-                    problem = None
-                    if status != 0:
-                        problem = f"exit status {status}"
-                    elif "Voltou para a Thread" not in log:
-                        problem = "the cycle did not end"
-                    elif measures_in_last_upload(record) != args.tanks:
-                        problem = f"{measures_in_last_upload(record)} measures uploaded"
-                    print(f"  {protocol:<8} run {i + 1:2d}: {wall:7.1f} ms"
-                          + (f"  FAILED: {problem}" if problem else ""))
-                    if problem:
-                        failed = True
-                    else:
-                        walls.append(wall)
+                write_settings(bench.root, args.pg_ini, backoffice_port, family, port, cert,
+                               protocol)
+                walls = bench.series(protocol, bancada.cycle_check(record, args.tanks), width=8,
+                                     exit_text=bancada.exit_status, failed=bancada.failed_plain)
                 results[protocol] = (walls, answer, requests)
-            finally:
-                service.terminate()
-                service.wait()
-    finally:
-        backoffice.terminate()
-        backoffice.wait()
 
+    failed = bench.failed
     print()
     if startup:
-        print(summary("Start-up and exit alone (unrecognised PROTOCOLO)", startup))
+        print(summary(bancada.STARTUP_LABEL, startup))
     for protocol, (walls, answer, requests) in results.items():
         if not walls:
             print(f"{protocol}: no successful runs")
@@ -220,9 +128,9 @@ def main():
         overhead = statistics.median(walls) - simulator
         print(f"{protocol}, {args.tanks} tanks: simulator's answer (bare client, new TLS "
               f"connection, median) {answer:.2f} ms x {requests} = {simulator:.1f} ms")
-        print("  " + summary("Cycle run (SondexWeb EXECUTA)", walls))
+        print("  " + summary(bancada.CYCLE_LABEL, walls))
         print(f"  Overhead above the simulator's answers, start-up included: {overhead:.1f} ms "
-              f"(target < {TARGET_MS:.0f} ms): {'met' if overhead < TARGET_MS else 'NOT met'}")
+              f"(target < {TARGET_MS:.0f} ms): {verdict(overhead < TARGET_MS)}")
     return 1 if failed else 0
 
 

@@ -9,37 +9,19 @@ whole run, start-up and library load included, is overhead. ULTIMO_ID is reset b
 so every run uploads every delivery (M requests of their own).
 Prints the figures of every run and a summary; exits 1 when a run fails.
 
-It expects TALVORA_ROOT to point at an empty folder and the database settings file of a running
-PostgreSQL (scripts/bench-cycle.sh ez prepares both). Each run of SondexWeb ends every process of
-that name it can see, so run this inside its own PID namespace (the script does).
+It expects what bench/bancada.py says (scripts/bench-cycle.sh ez prepares it).
 """
 
-import argparse
 import json
 import os
 import shutil
 import statistics
-import subprocess
 import sys
-from pathlib import Path
 
-from cycle_bench import measures_in_last_upload, run_once, summary
+import bancada
+from bancada import Bancada, summary, verdict
 
 TARGET_MS = 150.0
-
-
-def start_backoffice(build, work, tanks):
-    tank_list = [
-        {"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": str(i), "TAN_DS_REFERENCIA": f"{i:02d}"}
-        for i in range(1, tanks + 1)
-    ]
-    (work / "tanques.json").write_text(json.dumps(tank_list), encoding="utf-8")
-    record = work / "requisicoes.jsonl"
-    backoffice = subprocess.Popen(
-        [str(build / "tools/backoffice_sim/backoffice_sim"), "--port", "0", "--tanks",
-         str(work / "tanques.json"), "--record", str(record)],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return backoffice, int(backoffice.stdout.readline().strip()), record
 
 
 def write_script(path, tanks, events):
@@ -51,17 +33,9 @@ def write_script(path, tanks, events):
 
 
 def write_settings(root, pg_ini, backoffice_port, protocol):
-    conf = root / "Conf"
-    conf.mkdir(parents=True, exist_ok=True)
-    shutil.copy(pg_ini, conf / "PDVService.ini")
-    (conf / "SondexWeb.ini").write_text(
-        f"[ENDERECOS]\r\nBACKOFFICE_REMOTO=http://127.0.0.1:{backoffice_port}/\r\n",
-        encoding="utf-8")
-    (conf / "veeder.ini").write_text(
-        "[CONFIGURACAO]\r\n"
-        f"PROTOCOLO={protocol}\r\n"
-        "log=YES\r\nIP=127.0.0.1\r\nLER_DESCARGA=YES\r\nUNIDADE_NEGOCIO=1\r\n"
-        "[LEITURA_ENTRADA]\r\nULTIMO_ID=1\r\n", encoding="utf-8")
+    bancada.write_station(root, pg_ini, backoffice_port, protocol,
+                          "IP=127.0.0.1\r\nLER_DESCARGA=YES\r\n",
+                          "[LEITURA_ENTRADA]\r\nULTIMO_ID=1\r\n")
 
 
 def deliveries_since(record, start):
@@ -70,72 +44,49 @@ def deliveries_since(record, start):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True, type=Path)
-    parser.add_argument("--pg-ini", required=True, type=Path)
-    parser.add_argument("--work", required=True, type=Path)
-    parser.add_argument("--runs", type=int, default=10)
-    parser.add_argument("--tanks", type=int, default=8)
+    parser = bancada.arguments(__doc__)
     parser.add_argument("--events", type=int, default=20)
     args = parser.parse_args()
 
-    root = Path(os.environ["TALVORA_ROOT"])
-    binary = args.build / "SondexWeb"
+    env = dict(os.environ)
+    bench = Bancada(args.build, args.runs, env)
+    root = bench.root
     (root / "Interface").mkdir(parents=True, exist_ok=True)
     shutil.copy(args.build / "tools/ezclient_sim/completo/EZClient.so",
                 root / "Interface" / "EZClient.so")
     script = args.work / "ezclient.roteiro"
     write_script(script, args.tanks, args.events)
-    env = dict(os.environ)
     env["EZCLIENT_SIM_ROTEIRO"] = str(script)
     env["TALVORA_DRIVE_ROOT"] = str(args.work / "unidade")  # nothing on the first path
 
-    backoffice, backoffice_port, record = start_backoffice(args.build, args.work, args.tanks)
-    failed = False
-    phases = {}
-    try:
-        def series(protocol, check):
-            nonlocal failed
-            write_settings(root, args.pg_ini, backoffice_port, protocol)
-            run_once(binary, env, root)  # warm-up: schema check, first token, page cache
-            walls = []
-            for i in range(args.runs):
-                write_settings(root, args.pg_ini, backoffice_port, protocol)
-                before = len(record.read_text(encoding="utf-8").splitlines())
-                wall, status, log, err, run_phases = run_once(binary, env, root)
-                for name, value in run_phases.items():
-                    if not name.startswith("each exchange"):
-                        phases.setdefault((protocol, name), []).append(value)
-                problem = check(status, log, before)
-                print(f"  {protocol:<12} run {i + 1:2d}: {wall:7.1f} ms"
-                      + (f"  FAILED: {problem} {err.strip()}" if problem else ""))
-                if problem:
-                    failed = True
-                else:
-                    walls.append(wall)
-            return walls
+    with bancada.simulators() as processes:
+        # The controller knows its tanks by their numbers.
+        backoffice, backoffice_port, record = bancada.start_backoffice(
+            args.build, args.work, bancada.tank_rows(args.tanks, digits=1))
+        processes.append(backoffice)
+        before = 0  # requests recorded before the run
 
-        def check_cycle(status, log, before):
-            if status != 0:
-                return f"exit status {status}"
-            if "Voltou para a Thread" not in log:
-                return "the cycle did not end"
-            n = measures_in_last_upload(record)
-            if n != args.tanks:
-                return f"{n} measures uploaded"
+        def station(protocol):
+            write_settings(root, args.pg_ini, backoffice_port, protocol)
+
+        def reset(protocol):
+            # ULTIMO_ID back to 1: every run uploads every delivery.
+            nonlocal before
+            station(protocol)
+            before = len(record.read_text(encoding="utf-8").splitlines())
+
+        measures = bancada.cycle_check(record, args.tanks)
+
+        def check_cycle(log):
+            problem = measures(log)
+            if problem:
+                return problem
             d = deliveries_since(record, before)
             return None if d == args.events else f"{d} deliveries uploaded"
 
-        def check_startup(status, log, before):
-            if status != 0:
-                return f"exit status {status}"
-            return None if "Protocolo não configurado" in log else "no cycle ran"
-
-        cycle = series("EZTECH", check_cycle)
-        startup = series("NENHUM", check_startup)
-    finally:
-        backoffice.terminate()
-        backoffice.wait()
+        cycle, startup = bench.cycle_and_startup("EZTECH", check_cycle, station,
+                                                 exit_text=bancada.exit_status,
+                                                 before_each=reset)
 
     if not cycle or not startup:
         print("no successful runs")
@@ -143,18 +94,15 @@ def main():
     print()
     print(f"{args.tanks} EZ tanks, {args.events} delivery events (one upload each), "
           "stand-in library on path 2")
-    print(summary("Cycle run (SondexWeb EXECUTA)", cycle))
-    print(summary("Start-up and exit alone (unrecognised PROTOCOLO)", startup))
+    print(summary(bancada.CYCLE_LABEL, cycle))
+    print(summary(bancada.STARTUP_LABEL, startup))
     overhead = statistics.median(cycle)
     print(f"Overhead (the library answers at once: the whole run, start-up and library load "
           f"included): {overhead:.1f} ms (target < {TARGET_MS:.0f} ms): "
-          f"{'met' if overhead < TARGET_MS else 'NOT met'}")
-    print(f"  of which start-up and exit: {statistics.median(startup):.1f} ms; "
-          f"the EZ cycle itself: {overhead - statistics.median(startup):.1f} ms")
-    print("Phases from the diagnostic log (median, ms; log stamps have 1 ms resolution):")
-    for (protocol, name), values in phases.items():
-        print(f"  {protocol:<12} {name:<40} {statistics.median(values):7.1f}")
-    return 1 if failed else 0
+          f"{verdict(overhead < TARGET_MS)}")
+    bancada.print_startup_share(overhead, statistics.median(startup), "the EZ cycle itself")
+    bench.print_phases(leave_out="each exchange")
+    return 1 if bench.failed else 0
 
 
 if __name__ == "__main__":

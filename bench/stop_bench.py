@@ -16,7 +16,6 @@ PostgreSQL (scripts/bench-stop.sh prepares both). Each SondexWeb run may end eve
 name it can see, so run this inside its own PID namespace (the script does).
 """
 
-import argparse
 import json
 import os
 import shutil
@@ -27,6 +26,8 @@ import subprocess
 import sys
 import time
 from pathlib import Path
+
+import bancada
 
 TARGETS_S = {"idle": 2.0, "error-wait": 2.0, "silent-office": 10.0, "silent-console": 10.0}
 # What the diagnostic log shows once the run is where the situation wants it.
@@ -44,58 +45,38 @@ def free_port():
         return s.getsockname()[1]
 
 
-def diagnostic_text(root):
-    return "".join(p.read_text(encoding="utf-8", errors="replace")
-                   for p in sorted((root / "LOG" / "TraviaSondex").rglob("*.txt")))
-
-
 def one_run(build, work, pg_ini, situation):
     root = Path(os.environ["TALVORA_ROOT"])
     shutil.rmtree(root, ignore_errors=True)
-    (root / "Conf").mkdir(parents=True)
-    shutil.copy(pg_ini, root / "Conf" / "PDVService.ini")
     tanks = [{"TAN_CD_TANQUE": 11, "TAN_DS_VEEDER_ROOT": "01", "TAN_DS_REFERENCIA": "01"}]
-    (work / "tanques.json").write_text(json.dumps(tanks), encoding="utf-8")
-    office_args = [str(build / "tools/backoffice_sim/backoffice_sim"), "--port", "0",
-                   "--tanks", str(work / "tanques.json")]
+    office_args = []
     if situation == "silent-office":
         (work / "roteiro.json").write_text(json.dumps(
             [{"path": "/TANQUE/CONSULTAR", "delay_ms": 600000}]), encoding="utf-8")
-        office_args += ["--script", str(work / "roteiro.json")]
+        office_args = ["--script", str(work / "roteiro.json")]
     console = ["tank 01 volume=8502 capacity=15000"]
     if situation == "silent-console":
         console.append("fault silence")
     (work / "console.conf").write_text("\n".join(console) + "\n", encoding="utf-8")
-    peers = []
-    try:
-        office = subprocess.Popen(office_args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                  text=True)
+    with bancada.simulators(kill=True) as peers:
+        office, office_port, _ = bancada.start_backoffice(build, work, tanks, *office_args,
+                                                          record=False)
         peers.append(office)
-        office_port = int(office.stdout.readline().strip())
-        gauge = subprocess.Popen(
-            [str(build / "tools/gauge_sim/gauge_sim"), "--family", "veeder", "--config",
-             str(work / "console.conf"), "--tcp", "0"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        gauge, seen = bancada.start_gauge_sim(
+            build, ["--family", "veeder", "--config", str(work / "console.conf"), "--tcp", "0"],
+            ["TCP port: "], None)
         peers.append(gauge)
-        console_port = None
-        for line in gauge.stdout:
-            if line.startswith("TCP port: "):
-                console_port = int(line.split(":")[1])
-                break
+        console_port = int(seen["TCP port: "]) if seen else None
         if situation == "error-wait":
             console_port = free_port()  # nothing listens there
-        (root / "Conf" / "SondexWeb.ini").write_text(
-            f"[ENDERECOS]\r\nBACKOFFICE_REMOTO=http://127.0.0.1:{office_port}/\r\n",
-            encoding="utf-8")
         tempo = 120000 if situation == "silent-console" else 200
-        (root / "Conf" / "veeder.ini").write_text(
-            "[CONFIGURACAO]\r\nPROTOCOLO=VEDEER_ROOT\r\nlog=YES\r\nREDE=YES\r\nIP=127.0.0.1\r\n"
-            f"PORTA_SOCKET={console_port}\r\nTEMPO={tempo}\r\nUNIDADE_NEGOCIO=1\r\n",
-            encoding="utf-8")
+        bancada.write_station(root, pg_ini, office_port, "VEDEER_ROOT",
+                              "REDE=YES\r\nIP=127.0.0.1\r\n"
+                              f"PORTA_SOCKET={console_port}\r\nTEMPO={tempo}\r\n")
         service = subprocess.Popen([str(build / "SondexWeb")], stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 60
-        while MARKS[situation] not in diagnostic_text(root):
+        while MARKS[situation] not in bancada.diagnostic_log(root):
             if time.monotonic() > deadline or service.poll() is not None:
                 service.kill()
                 return None
@@ -109,19 +90,10 @@ def one_run(build, work, pg_ini, situation):
             service.kill()
             return None
         return time.perf_counter() - start
-    finally:
-        for p in peers:
-            p.kill()
-            p.wait()
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True, type=Path)
-    parser.add_argument("--pg-ini", required=True, type=Path)
-    parser.add_argument("--work", required=True, type=Path)
-    parser.add_argument("--runs", type=int, default=5)
-    args = parser.parse_args()
+    args = bancada.arguments(__doc__, runs=5, tanks=False).parse_args()
     failed = False
     print(f"{'situation':<16} {'runs (s)':<40} {'median':>8} {'target':>8}")
     for situation, target in TARGETS_S.items():

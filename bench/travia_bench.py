@@ -10,20 +10,19 @@ S sales rows, then compares
 first on the tables as the station fixture has them (no index on the reference columns), then
 with the indexes a station would add. Prints every run and a summary; exits 1 when a run fails.
 
-It expects TALVORA_ROOT to point at an empty folder, the database settings file of a running
-PostgreSQL and its port (scripts/bench-cycle.sh travia prepares them). Each run of SondexWeb ends every
-process of that name it can see, so run this inside its own PID namespace (the script does).
+It expects what bench/bancada.py says, and the database's port (scripts/bench-cycle.sh travia
+prepares them).
 """
 
-import argparse
 import json
 import os
-import shutil
 import statistics
 import subprocess
 import sys
-import time
 from pathlib import Path
+
+import bancada
+from bancada import Bancada, summary
 
 INDEXES = [
     "create index abastecimentos_tanque on abastecimentos (tanque)",
@@ -94,17 +93,6 @@ def server_ms(db, tanks):
     return statistics.median(passes)
 
 
-def run_once(binary, env, root):
-    shutil.rmtree(root / "LOG", ignore_errors=True)
-    start = time.perf_counter()
-    proc = subprocess.run([str(binary), "EXECUTA"], env=env, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.PIPE, timeout=120)
-    wall = (time.perf_counter() - start) * 1000
-    log = "".join(p.read_text(encoding="utf-8", errors="replace")
-                  for p in sorted((root / "LOG" / "TraviaSondex").rglob("*.txt")))
-    return wall, proc.returncode, log
-
-
 def password_of(pg_ini):
     for line in Path(pg_ini).read_text(encoding="utf-8").splitlines():
         if line.startswith("SENHA="):
@@ -112,66 +100,15 @@ def password_of(pg_ini):
     sys.exit(f"{pg_ini} has no SENHA")
 
 
-def write_settings(root, pg_ini, backoffice_port, protocol):
-    conf = root / "Conf"
-    conf.mkdir(parents=True, exist_ok=True)
-    shutil.copy(pg_ini, conf / "PDVService.ini")
-    (conf / "SondexWeb.ini").write_text(
-        f"[ENDERECOS]\r\nBACKOFFICE_REMOTO=http://127.0.0.1:{backoffice_port}/\r\n",
-        encoding="utf-8")
-    (conf / "veeder.ini").write_text(
-        f"[CONFIGURACAO]\r\nPROTOCOLO={protocol}\r\nlog=YES\r\nUNIDADE_NEGOCIO=1\r\n",
-        encoding="utf-8")
-
-
-def summary(label, values):
-    return (f"{label}: median {statistics.median(values):7.1f} ms, min {min(values):7.1f}, "
-            f"max {max(values):7.1f} (n={len(values)})")
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True, type=Path)
-    parser.add_argument("--pg-ini", required=True, type=Path)
+    parser = bancada.arguments(__doc__)
     parser.add_argument("--pg-port", required=True, type=int)
-    parser.add_argument("--work", required=True, type=Path)
-    parser.add_argument("--runs", type=int, default=10)
-    parser.add_argument("--tanks", type=int, default=8)
     parser.add_argument("--sales", type=int, default=10000)
     args = parser.parse_args()
 
-    root = Path(os.environ["TALVORA_ROOT"])
-    binary = args.build / "SondexWeb"
-    env = dict(os.environ)
+    bench = Bancada(args.build, args.runs)
     db = Database(args.pg_port, password_of(args.pg_ini), "posto")
     fill(db, args.tanks, args.sales)
-
-    tank_list = [{"TAN_CD_TANQUE": 100 + i, "TAN_DS_VEEDER_ROOT": f"{i:02d}",
-                  "TAN_DS_REFERENCIA": f"{i:02d}"} for i in range(1, args.tanks + 1)]
-    (args.work / "tanques.json").write_text(json.dumps(tank_list), encoding="utf-8")
-    record = args.work / "requisicoes.jsonl"
-    backoffice = subprocess.Popen(
-        [str(args.build / "tools/backoffice_sim/backoffice_sim"), "--port", "0", "--tanks",
-         str(args.work / "tanques.json"), "--record", str(record)],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    port = int(backoffice.stdout.readline().strip())
-    failed = False
-
-    def series(protocol, check):
-        nonlocal failed
-        write_settings(root, args.pg_ini, port, protocol)
-        run_once(binary, env, root)  # warm-up: schema check, page cache
-        walls = []
-        for i in range(args.runs):
-            wall, status, log = run_once(binary, env, root)
-            problem = (f"exit status {status}" if status != 0 else check(log))
-            print(f"  {protocol:<8} run {i + 1:2d}: {wall:7.1f} ms" +
-                  (f"  FAILED: {problem}" if problem else ""))
-            if problem:
-                failed = True
-            else:
-                walls.append(wall)
-        return walls
 
     def check_cycle(log):
         if "Voltou para a Thread" not in log:
@@ -179,20 +116,23 @@ def main():
         volumes = log.count(" VOLUME: ")
         return None if volumes == args.tanks else f"{volumes} volumes logged"
 
-    def check_startup(log):
-        return None if "Protocolo não configurado" in log else "no cycle ran"
-
     results = []
-    try:
-        startup = series("NENHUM", check_startup)
+    with bancada.simulators() as processes:
+        backoffice, port, _ = bancada.start_backoffice(args.build, args.work,
+                                                       bancada.tank_rows(args.tanks))
+        processes.append(backoffice)
+
+        def series(protocol, check):
+            bancada.write_station(bench.root, args.pg_ini, port, protocol)
+            return bench.series(protocol, check, width=8, exit_text=bancada.exit_status,
+                                failed=bancada.failed_plain)
+
+        startup = series("NENHUM", bancada.startup_check)
         for label in ("no index (station fixture)", "with the indexes"):
             if label == "with the indexes":
                 db.run(";\n".join(INDEXES) + ";\nanalyze;")
             cycle = series("TRAVIA", check_cycle)
             results.append((label, cycle, server_ms(db, args.tanks)))
-    finally:
-        backoffice.terminate()
-        backoffice.wait()
 
     if not startup or not all(r[1] for r in results):
         print("no successful runs")
@@ -200,13 +140,13 @@ def main():
     base = statistics.median(startup)
     print()
     print(f"{args.tanks} tanks, {args.sales} sales rows, {30 * 2 * args.tanks} typed measures")
-    print(summary("Start-up and exit alone (unrecognised PROTOCOLO)", startup))
+    print(summary(bancada.STARTUP_LABEL, startup))
     print(f"{'':<28} {'cycle above start-up':>22} {'queries on the server':>22}")
     for label, cycle, server in results:
         print(summary(f"TRAVIA cycle, {label}", cycle))
         print(f"{label:<28} {statistics.median(cycle) - base:19.1f} ms {server:19.1f} ms")
     print("Indexes tried: " + "; ".join(INDEXES))
-    return 1 if failed else 0
+    return 1 if bench.failed else 0
 
 
 if __name__ == "__main__":

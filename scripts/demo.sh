@@ -107,10 +107,17 @@ PY
   --record "$demo/requisicoes.jsonl" >"$demo/backoffice.porta" 2>"$demo/backoffice.log" &
 pids+=($!)
 
+# The gauge simulator's file, read from standard input, and how gauge_sim serves it (the further
+# arguments); $1 completes the line "== Starting the ...".
+simulador() {
+  echo "== Starting the $1"
+  shift
+  transporte=("$@")
+  cat >"$demo/console.conf"
+}
 case "$familia" in
   veeder)
-    echo "== Starting the Veeder-Root console simulator (TCP)"
-    cat >"$demo/console.conf" <<'CONF'
+    simulador "Veeder-Root console simulator (TCP)" --tcp 0 <<'CONF'
 tank 01 volume=8502 capacity=15000
 tank 02 volume=12033.6 capacity=30000
 tank 03 volume=4100 capacity=15000
@@ -118,68 +125,57 @@ tank 04 volume=977.2 capacity=10000
 delivery 01 start=2503060800 end=2503060830 from=1000 to=5000
 delivery 01 start=2503070600 end=2503070645 from=4400 to=8502
 CONF
-    transporte=(--tcp 0)
     ;;
   telemed_v1 | telemed_rede)
-    echo "== Starting the Telemed gauge simulator"
-    cat >"$demo/console.conf" <<'CONF'
+    if [ "$familia" = telemed_v1 ]; then transporte=(--pty); else transporte=(--http 0); fi
+    simulador "Telemed gauge simulator" "${transporte[@]}" <<'CONF'
 tank 1 volume=8502
 tank 2 volume=12033.6
 tank 3 volume=4100
 tank 4 volume=977.2
 CONF
-    if [ "$familia" = telemed_v1 ]; then transporte=(--pty); else transporte=(--http 0); fi
     ;;
   telemed_v2)
-    echo "== Starting the Telemed gauge simulator (pseudo-terminal)"
-    cat >"$demo/console.conf" <<'CONF'
+    simulador "Telemed gauge simulator (pseudo-terminal)" --pty <<'CONF'
 tank 1 volume=8502
 tank 2 volume=12033.6 layout=long
 CONF
-    transporte=(--pty)
     ;;
   rsp)
-    echo "== Starting the RSP gauge simulator (TCP)"
-    cat >"$demo/console.conf" <<'CONF'
+    simulador "RSP gauge simulator (TCP)" --tcp 0 <<'CONF'
 probe 1 volume=8502
 probe 2 volume=12033.6
 probe 3 volume=4100
 probe 4 volume=977.25
 CONF
-    transporte=(--tcp 0)
     ;;
   nexxo)
-    echo "== Starting the Nexxo gauge simulator (pseudo-terminal)"
-    cat >"$demo/console.conf" <<'CONF'
+    simulador "Nexxo gauge simulator (pseudo-terminal)" --pty <<'CONF'
 tank 1 volume=8502
 tank 2 volume=12033
 CONF
-    transporte=(--pty)
     ;;
   medtest | medliq)
-    echo "== Starting the $familia gauge simulator (pseudo-terminal)"
-    cat >"$demo/console.conf" <<'CONF'
+    simulador "$familia gauge simulator (pseudo-terminal)" --pty <<'CONF'
 tank 1 volume=8502
 tank 2 volume=12033
 tank 3 volume=4100
 tank 4 volume=977
 CONF
-    [ "$familia" = medliq ] && echo "measure 5000" >>"$demo/console.conf"
-    transporte=(--pty)
+    if [ "$familia" = medliq ]; then echo "measure 5000" >>"$demo/console.conf"; fi
     ;;
   nkl | tecnivel | excelbr)
-    echo "== Starting the $familia web-service simulator (HTTPS)"
-    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
-      -addext subjectAltName=IP:127.0.0.1 -keyout "$demo/servico-chave.pem" \
-      -out "$demo/servico-cert.pem" >/dev/null 2>&1
-    cat >"$demo/console.conf" <<'CONF'
+    simulador "$familia web-service simulator (HTTPS)" \
+      --http 0 --tls "$demo/servico-cert.pem" "$demo/servico-chave.pem" <<'CONF'
 account user=posto@rede password=senha-demo
 point 01 value=8502.5 group=POSTO
 point 02 value=12033.6 group=POSTO
 point 03 value=4100 group=POSTO
 point 04 value=977.2 group=POSTO
 CONF
-    transporte=(--http 0 --tls "$demo/servico-cert.pem" "$demo/servico-chave.pem")
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
+      -addext subjectAltName=IP:127.0.0.1 -keyout "$demo/servico-chave.pem" \
+      -out "$demo/servico-cert.pem" >/dev/null 2>&1
     ;;
   ez)
     echo "== Installing the stand-in EZ client library (4 tanks, 3 delivery log events)"
@@ -252,108 +248,34 @@ cat > "$TALVORA_ROOT/Conf/SondexWeb.ini" <<INI
 [ENDERECOS]
 BACKOFFICE_REMOTO=http://127.0.0.1:$porta_backoffice/
 INI
+protocolo=$(echo "$familia" | tr '[:lower:]' '[:upper:]')
 case "$familia" in
   nkl | tecnivel | excelbr)
-    chave=$(echo "$familia" | tr '[:lower:]' '[:upper:]')
-    printf '%s=https://127.0.0.1:%s\nCA_ARQUIVO=%s\n' "$chave" "$porta_http" \
+    printf '%s=https://127.0.0.1:%s\nCA_ARQUIVO=%s\n' "$protocolo" "$porta_http" \
       "$demo/servico-cert.pem" >>"$TALVORA_ROOT/Conf/SondexWeb.ini"
     ;;
 esac
+# Per family: PROTOCOLO (where it is not the family's name), the keys of section CONFIGURACAO
+# between "log" and "UNIDADE_NEGOCIO", and the lines after that one.
+depois=()
 case "$familia" in
   veeder)
-    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=VEDEER_ROOT
-log=YES
-REDE=YES
-IP=127.0.0.1
-PORTA_SOCKET=$porta_console
-TEMPO=200
-LER_DESCARGA=YES
-UNIDADE_NEGOCIO=1
-INI
-    ;;
-  telemed_v1 | telemed_v2)
-    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=$(echo "$familia" | tr '[:lower:]' '[:upper:]')
-log=YES
-PORTA=$dispositivo_console
-TEMPO=200
-UNIDADE_NEGOCIO=1
-INI
-    ;;
-  telemed_rede)
-    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=TELEMED_V2
-log=YES
-REDE=YES
-IP=127.0.0.1
-PORTA_SOCKET=$porta_http
-UNIDADE_NEGOCIO=1
-INI
-    ;;
-  rsp)
-    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=RSP
-log=YES
-IP=127.0.0.1
-PORTA_SOCKET=$porta_console
-TEMPO=200
-UNIDADE_NEGOCIO=1
-INI
-    ;;
-  nexxo)
-    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=NEXXO
-log=YES
-PORTA=$dispositivo_console
-BITSPORSEGUNDO=9600
-TEMPO=500
-UNIDADE_NEGOCIO=1
-INI
-    ;;
-  medtest | medliq)
-    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=$(echo "$familia" | tr '[:lower:]' '[:upper:]')
-log=YES
-PORTA=$dispositivo_console
-TEMPO=1000
-UNIDADE_NEGOCIO=1
-INI
-    ;;
-  ez)
-    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=EZTECH
-log=YES
-IP=127.0.0.1
-LER_DESCARGA=YES
-UNIDADE_NEGOCIO=1
-INI
-    ;;
-  fusion | travia)
-    printf '[CONFIGURACAO]\nPROTOCOLO=%s\nlog=YES\nIP=127.0.0.1\nUNIDADE_NEGOCIO=1\n' \
-      "$(echo "$familia" | tr '[:lower:]' '[:upper:]')" >"$TALVORA_ROOT/Conf/veeder.ini"
-    ;;
+    protocolo=VEDEER_ROOT
+    chaves=(REDE=YES IP=127.0.0.1 "PORTA_SOCKET=$porta_console" TEMPO=200 LER_DESCARGA=YES) ;;
+  telemed_v1 | telemed_v2) chaves=("PORTA=$dispositivo_console" TEMPO=200) ;;
+  telemed_rede) protocolo=TELEMED_V2 chaves=(REDE=YES IP=127.0.0.1 "PORTA_SOCKET=$porta_http") ;;
+  rsp) chaves=(IP=127.0.0.1 "PORTA_SOCKET=$porta_console" TEMPO=200) ;;
+  nexxo) chaves=("PORTA=$dispositivo_console" BITSPORSEGUNDO=9600 TEMPO=500) ;;
+  medtest | medliq) chaves=("PORTA=$dispositivo_console" TEMPO=1000) ;;
+  ez) protocolo=EZTECH chaves=(IP=127.0.0.1 LER_DESCARGA=YES) ;;
+  fusion | travia) chaves=(IP=127.0.0.1) ;;
   nkl | tecnivel | excelbr)
-    cat >"$TALVORA_ROOT/Conf/veeder.ini" <<INI
-[CONFIGURACAO]
-PROTOCOLO=$chave
-log=YES
-UNIDADE_NEGOCIO=1
-USUARIO=posto@rede
-SENHA=senha-demo
-[AUTENTIFICACAO]
-LOGIN=posto@rede
-SENHA=senha-demo
-INI
+    chaves=()
+    depois=(USUARIO=posto@rede SENHA=senha-demo "[AUTENTIFICACAO]" LOGIN=posto@rede SENHA=senha-demo)
     ;;
 esac
+printf '%s\n' "[CONFIGURACAO]" "PROTOCOLO=$protocolo" log=YES "${chaves[@]}" UNIDADE_NEGOCIO=1 \
+  "${depois[@]}" >"$TALVORA_ROOT/Conf/veeder.ini"
 
 echo "== Running: SondexWeb EXECUTA (one reading cycle)"
 status=0
