@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the format, builds, runs the whole suite twice, once in the normal build and once under AddressSanitizer +
-# UndefinedBehaviorSanitizer, then the tests of the threads' meeting points under ThreadSanitizer.
+# Installs what is needed, checks the format, builds, runs the whole suite twice (in the normal
+# build and under AddressSanitizer + UndefinedBehaviorSanitizer), runs the static checks, the tests
+# of the threads' meeting points under ThreadSanitizer and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI="${CI:-true}"
@@ -45,8 +46,11 @@ run_suite() {
 # costs a third of the compile time.
 construir build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 testar build
+# The static checks of .clang-tidy over the program's sources, with that build's compile commands.
+scripts/clang-tidy.sh build
+# The sanitizer builds keep line tables only (-g1): enough for their reports to name file and line.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSONDEX_SANITIZE=ON
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DSONDEX_SANITIZE=ON
 
 # ThreadSanitizer over the tests where threads meet (the test program sondex_concorrencia_tests
 # holds their files): the reading thread handing its cycles to the main thread (MainThreadTest,
@@ -56,7 +60,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 suites_tsan='MainThreadTest|ServicoThreadTest|PrincipalTest|SistemaGerenciamentoTest'
 suites_tsan+='|SistemaSemBancoTest|LogTest|LogSwitch|SepararTexto|NomeExecutavel'
 suites_tsan+='|JsonClientDataSetAssincronoTest|ParadaTest'
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDEX_TSAN=ON >/dev/null
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DSONDEX_TSAN=ON >/dev/null
 cmake --build build-tsan -j2 --target sondex_concorrencia_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 testar build-tsan --no-tests=error \
   -R "^($suites_tsan)\\.|^JsonConnectionTest\\.(AsyncRequest|AConnectionDestroyed)"

@@ -35,7 +35,7 @@ const TClasseEntidade& TMedidorTanque::ClasseEntidade() {
 #undef PROPRIEDADE
 
 namespace {
-[[maybe_unused]] const bool registrada = RegistrarClasseEntidade(TMedidorTanque::ClasseEntidade());
+[[maybe_unused]] const bool kRegistrada = RegistrarClasseEntidade(TMedidorTanque::ClasseEntidade());
 } // namespace
 
 } // namespace sondex

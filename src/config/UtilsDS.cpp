@@ -314,8 +314,8 @@ void UtilsDS::XmlToCds(std::string_view xml, TClientDataSet& cds) {
         tipo = TFieldType::ftCurrency;
       }
       if (nome.empty() || !tipo) {
-        throw EDatabaseError("Pacote XML inválido: campo '" + nome + "' do tipo '" + tipoTexto +
-                             "'");
+        throw EDatabaseError(
+            fmt::format("Pacote XML inválido: campo '{}' do tipo '{}'", nome, tipoTexto));
       }
       cds.AddField(nome, *tipo, campo.attribute("WIDTH").as_int());
     }

@@ -91,7 +91,7 @@ void CriaWsdlExcelBr(TContextoLeitura& contexto) {
 std::string getDadosExcelBr(TContextoLeitura& contexto) {
   const std::string usuario = contexto.ini.ReadString(veeder_ini::kConfiguracao, kUsuario, "");
   const std::string senha = contexto.ini.ReadString(veeder_ini::kConfiguracao, kSenhaExcelBr, "");
-  const std::string resultado = ClienteExcelBr(contexto).BuscarTanquesCevJsonAuth(usuario, senha);
+  std::string resultado = ClienteExcelBr(contexto).BuscarTanquesCevJsonAuth(usuario, senha);
   GravarLog(MascararSegredos(resultado, {senha}));
   return resultado;
 }

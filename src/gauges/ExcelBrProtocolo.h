@@ -10,11 +10,12 @@
 namespace sondex {
 
 // One monitored tank of the result: its three members as text (numbers as their JSON text) and
-// the volume as it came.
-struct TEntradaExcelBr {
-  std::string posto;    // "Posto"
-  std::string endereco; // "Endereco"
-  std::string volAtual; // "VolAtual"
+// the volume as it came. (The JSON library's value may allocate while it is destroyed; the check
+// reads that as an exception escaping the record's implicit members.)
+struct TEntradaExcelBr { // NOLINT(bugprone-exception-escape)
+  std::string posto;     // "Posto"
+  std::string endereco;  // "Endereco"
+  std::string volAtual;  // "VolAtual"
   TJson volume;
 };
 

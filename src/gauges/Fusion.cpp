@@ -86,7 +86,7 @@ TLeituraTanque LerTanqueFusion(TFusionInterop& fusion, const TTanqueMedidor& tan
 } // namespace
 
 TFusionInterop TFusionInterop::Criar() {
-  return TFusionInterop(CoCreateInstance(CLSID_FusionInterop, IID__FusionInterop));
+  return TFusionInterop(CoCreateInstance(CLSID_FusionInterop, IID_FusionInteropInterface));
 }
 
 void TFusionInterop::Conectar(std::string_view endereco) {

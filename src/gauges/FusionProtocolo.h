@@ -16,7 +16,7 @@ namespace sondex {
 // CoFusionInterop and _FusionInterop.
 inline constexpr GUID CLSID_FusionInterop = {
     0x86E69455, 0x7FDD, 0x3A4F, {0x90, 0x02, 0x74, 0x73, 0xCD, 0xBB, 0xEA, 0x81}};
-inline constexpr GUID IID__FusionInterop = {
+inline constexpr GUID IID_FusionInteropInterface = {
     0x02295F4A, 0x966D, 0x35ED, {0x8B, 0x2E, 0xE9, 0x43, 0x1F, 0xB9, 0xC2, 0xE1}};
 
 // Places of the calls in the interface's table (IUnknown and IDispatch included).

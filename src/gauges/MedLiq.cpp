@@ -34,7 +34,7 @@ std::string getDadosMEDLIQ_V1(const TIniFile& ini, TRelogio& relogio, TEnlace& p
   }
   // The gauge measures before it answers.
   for (int leitura = 0; leitura < kMaximoLeiturasRespostaMedLiq; ++leitura) {
-    const std::string resposta = porta.Receber(kMaximoLeituraMedLiq);
+    std::string resposta = porta.Receber(kMaximoLeituraMedLiq);
     relogio.Dormir(kIntervaloLeituraMs);
     if (!resposta.empty()) {
       GravarLog("Retorno->" + resposta);

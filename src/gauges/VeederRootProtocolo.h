@@ -23,7 +23,7 @@ inline constexpr char kEtx = '\x03';
 inline constexpr std::size_t kTamanhoRespostaInventario = 89;
 // How much of a delivery report an exchange reads at most: the whole report up to its ETX, with a
 // cap against a console that never stops.
-inline constexpr std::size_t kMaximoRespostaEntregas = 64 * 1024;
+inline constexpr std::size_t kMaximoRespostaEntregas = std::size_t{64} * 1024;
 
 // SOH + function ("i201", "i202") + the tank number with blanks trimmed.
 std::string ComandoVeeder(std::string_view funcao, std::string_view tanque);

@@ -22,7 +22,7 @@ using namespace veeder_ini;
 
 std::string ConfigurarPortaSerial(const TIniFile& ini, TEnlaceSerial& porta,
                                   std::string_view velocidade) {
-  const std::string nome = ini.ReadString(kConfiguracao, kPorta, kPortaPadrao);
+  std::string nome = ini.ReadString(kConfiguracao, kPorta, kPortaPadrao);
   const std::string bits = ini.ReadString(kConfiguracao, kBitsPorSegundo, velocidade);
   const std::string dados = ini.ReadString(kConfiguracao, kBitsDados, kBitsDadosPadrao);
   const std::string parada = ini.ReadString(kConfiguracao, kBitsParada, kBitsParadaPadrao);

@@ -42,7 +42,8 @@ BSTR NovoBstr(const std::u16string& unidades) {
     return nullptr;
   }
   std::memcpy(bloco, &bytes, 4);
-  std::memcpy(bloco + 4, unidades.data(), bytes);
+  // The terminator follows the characters: the copy copies the characters only.
+  std::memcpy(bloco + 4, unidades.data(), bytes); // NOLINT(bugprone-not-null-terminated-result)
   std::memset(bloco + 4 + bytes, 0, 2);
   return reinterpret_cast<BSTR>(bloco + 4);
 }

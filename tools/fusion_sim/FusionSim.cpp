@@ -70,7 +70,8 @@ Bstr NovoBstr(const std::u16string& texto) {
     return nullptr;
   }
   std::memcpy(bloco, &bytes, 4);
-  std::memcpy(bloco + 4, texto.data(), bytes);
+  // The terminator follows the characters: the copy copies the characters only.
+  std::memcpy(bloco + 4, texto.data(), bytes); // NOLINT(bugprone-not-null-terminated-result)
   std::memset(bloco + 4 + bytes, 0, sizeof(char16_t));
   return reinterpret_cast<Bstr>(bloco + 4);
 }

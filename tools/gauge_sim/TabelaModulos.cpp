@@ -46,6 +46,7 @@ std::unique_ptr<ModuloMedidor> CriarModulo(std::string_view familia) {
 
 std::vector<std::string> NomesFamilias() {
   std::vector<std::string> nomes;
+  nomes.reserve(std::size(kModulos));
   for (const CriadorModulo criar : kModulos) {
     nomes.emplace_back(criar()->Nome());
   }

@@ -30,7 +30,7 @@ PedidoHttp Pedido(const httplib::Request& req) {
 // Declares the whole body, sends only enviado and closes the connection: the client sees the
 // reply stop short.
 void Derrubar(httplib::Response& res, std::size_t tamanho, const std::string& tipo,
-              std::string enviado) {
+              const std::string& enviado) {
   res.set_content_provider(
       tamanho, tipo, [enviado](std::size_t deslocamento, std::size_t, httplib::DataSink& sink) {
         if (deslocamento == 0 && !enviado.empty()) {

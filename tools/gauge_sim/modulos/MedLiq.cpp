@@ -133,7 +133,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloMedLiq() {
   return std::make_unique<ModuloMedLiq>(ConfiguracaoMedLiq{});
 }
 
-SimuladorMedLiq::SimuladorMedLiq(ConfiguracaoMedLiq config)
+SimuladorMedLiq::SimuladorMedLiq(const ConfiguracaoMedLiq& config)
     : SimuladorMedidor(std::make_unique<ModuloMedLiq>(config), config.Falhas) {}
 
 } // namespace sondex::gauge_sim::medliq

@@ -43,7 +43,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloMedLiq();
 // The simulator serving one gauge, for tests that run it in-process.
 class SimuladorMedLiq : public SimuladorMedidor {
 public:
-  explicit SimuladorMedLiq(ConfiguracaoMedLiq config);
+  explicit SimuladorMedLiq(const ConfiguracaoMedLiq& config);
 };
 
 } // namespace sondex::gauge_sim::medliq

@@ -199,7 +199,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloMedTest() {
   return std::make_unique<ModuloMedTest>(ConfiguracaoMedTest{});
 }
 
-SimuladorMedTest::SimuladorMedTest(ConfiguracaoMedTest config)
+SimuladorMedTest::SimuladorMedTest(const ConfiguracaoMedTest& config)
     : SimuladorMedidor(std::make_unique<ModuloMedTest>(config), config.Falhas) {}
 
 } // namespace sondex::gauge_sim::medtest

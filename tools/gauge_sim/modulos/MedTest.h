@@ -47,7 +47,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloMedTest();
 // The simulator serving one gauge, for tests that run it in-process.
 class SimuladorMedTest : public SimuladorMedidor {
 public:
-  explicit SimuladorMedTest(ConfiguracaoMedTest config);
+  explicit SimuladorMedTest(const ConfiguracaoMedTest& config);
 };
 
 } // namespace sondex::gauge_sim::medtest

@@ -185,7 +185,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloNexxo() {
   return std::make_unique<ModuloNexxo>(ConfiguracaoNexxo{});
 }
 
-SimuladorNexxo::SimuladorNexxo(ConfiguracaoNexxo config)
+SimuladorNexxo::SimuladorNexxo(const ConfiguracaoNexxo& config)
     : SimuladorMedidor(std::make_unique<ModuloNexxo>(config), config.Falhas) {}
 
 void SimuladorNexxo::DefinirFalhas(const FalhasSimuladas& falhas) {

@@ -53,7 +53,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloNexxo();
 // The simulator serving one gauge, for tests that run it in-process.
 class SimuladorNexxo : public SimuladorMedidor {
 public:
-  explicit SimuladorNexxo(ConfiguracaoNexxo config);
+  explicit SimuladorNexxo(const ConfiguracaoNexxo& config);
 
   // Changes the fault switches, shared and the gauge's own, while serving.
   void DefinirFalhas(const FalhasSimuladas& falhas);

@@ -199,7 +199,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloRsp() {
   return std::make_unique<ModuloRsp>(ConfiguracaoRsp{});
 }
 
-SimuladorRsp::SimuladorRsp(ConfiguracaoRsp config)
+SimuladorRsp::SimuladorRsp(const ConfiguracaoRsp& config)
     : SimuladorMedidor(std::make_unique<ModuloRsp>(config), config.Falhas) {}
 
 void SimuladorRsp::DefinirFalhas(const FalhasSimuladas& falhas) {

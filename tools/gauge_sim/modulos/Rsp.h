@@ -51,7 +51,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloRsp();
 // The simulator serving one gauge, for tests that run it in-process.
 class SimuladorRsp : public SimuladorMedidor {
 public:
-  explicit SimuladorRsp(ConfiguracaoRsp config);
+  explicit SimuladorRsp(const ConfiguracaoRsp& config);
 
   // Changes the fault switches, shared and the gauge's own, while serving.
   void DefinirFalhas(const FalhasSimuladas& falhas);

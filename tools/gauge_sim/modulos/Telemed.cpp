@@ -309,7 +309,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloTelemed_V2() {
   return std::make_unique<ModuloTelemed>(true, ConfiguracaoTelemed{});
 }
 
-SimuladorTelemed::SimuladorTelemed(bool segundaGeracao, ConfiguracaoTelemed config)
+SimuladorTelemed::SimuladorTelemed(bool segundaGeracao, const ConfiguracaoTelemed& config)
     : SimuladorMedidor(std::make_unique<ModuloTelemed>(segundaGeracao, config), config.Falhas) {}
 
 } // namespace sondex::gauge_sim::telemed

@@ -60,7 +60,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloTelemed_V2();
 // The simulator serving one gauge of either generation, for tests that run it in-process.
 class SimuladorTelemed : public SimuladorMedidor {
 public:
-  SimuladorTelemed(bool segundaGeracao, ConfiguracaoTelemed config);
+  SimuladorTelemed(bool segundaGeracao, const ConfiguracaoTelemed& config);
 };
 
 } // namespace sondex::gauge_sim::telemed

@@ -271,7 +271,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloVeeder() {
   return std::make_unique<ModuloVeeder>(ConfiguracaoConsole{});
 }
 
-SimuladorVeeder::SimuladorVeeder(ConfiguracaoConsole config)
+SimuladorVeeder::SimuladorVeeder(const ConfiguracaoConsole& config)
     : SimuladorMedidor(std::make_unique<ModuloVeeder>(config), config.Falhas) {}
 
 void SimuladorVeeder::DefinirFalhas(const FalhasSimuladas& falhas) {

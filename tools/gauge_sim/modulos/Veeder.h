@@ -74,7 +74,7 @@ std::unique_ptr<ModuloMedidor> CriarModuloVeeder();
 // The simulator serving one console, for tests that run it in-process.
 class SimuladorVeeder : public SimuladorMedidor {
 public:
-  explicit SimuladorVeeder(ConfiguracaoConsole config);
+  explicit SimuladorVeeder(const ConfiguracaoConsole& config);
 
   // Changes the fault switches, shared and the console's own, while serving.
   void DefinirFalhas(const FalhasSimuladas& falhas);
