@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 namespace sondex::gauge_sim {
 namespace {
@@ -30,15 +31,16 @@ PedidoHttp Pedido(const httplib::Request& req) {
 // Declares the whole body, sends only enviado and closes the connection: the client sees the
 // reply stop short.
 void Derrubar(httplib::Response& res, std::size_t tamanho, const std::string& tipo,
-              const std::string& enviado) {
-  res.set_content_provider(
-      tamanho, tipo, [enviado](std::size_t deslocamento, std::size_t, httplib::DataSink& sink) {
-        if (deslocamento == 0 && !enviado.empty()) {
-          sink.write(enviado.data(), enviado.size());
-          return true;
-        }
-        return false;
-      });
+              std::string enviado) {
+  res.set_content_provider(tamanho, tipo,
+                           [enviado = std::move(enviado)](std::size_t deslocamento, std::size_t,
+                                                          httplib::DataSink& sink) {
+                             if (deslocamento == 0 && !enviado.empty()) {
+                               sink.write(enviado.data(), enviado.size());
+                               return true;
+                             }
+                             return false;
+                           });
 }
 
 } // namespace
