@@ -45,12 +45,24 @@ run_suite() {
 # The suite's optimised build carries no debug information: the suite does not need it, and it
 # costs a third of the compile time.
 construir build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
-testar build
 # The static checks of .clang-tidy over the program's sources, with that build's compile commands.
-scripts/clang-tidy.sh build
+# They run beside the test runs and the sanitizer build, at a lower priority: the tests spend much
+# of their time waiting on their peers, and the checks take that time instead.
+checagem=$(mktemp)
+nice -n 10 scripts/clang-tidy.sh build >"$checagem" 2>&1 &
+checagem_pid=$!
+trap 'kill "$checagem_pid" 2>/dev/null || true; rm -f "$checagem"' EXIT
+testar build
 # The sanitizer builds keep line tables only (-g1): enough for their reports to name file and line.
+# The benchmarks are built (and checked to build) by the optimised build only.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DSONDEX_SANITIZE=ON
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+  -DSONDEX_SANITIZE=ON -DSONDEX_BUILD_BENCH=OFF
+if ! wait "$checagem_pid"; then
+  cat "$checagem"
+  exit 1
+fi
+cat "$checagem"
 
 # ThreadSanitizer over the tests where threads meet (the test program sondex_concorrencia_tests
 # holds their files): the reading thread handing its cycles to the main thread (MainThreadTest,

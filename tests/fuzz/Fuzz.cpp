@@ -13,6 +13,8 @@
 
 namespace sondex::fuzz {
 
+namespace {
+
 void PrepararAlvo() {
   if (std::getenv("TALVORA_ROOT") == nullptr) {
     const auto raiz = std::filesystem::temp_directory_path() /
@@ -26,6 +28,8 @@ void PrepararAlvo() {
     std::abort();
   });
 }
+
+} // namespace
 
 TEntradaFuzz LerEntrada(const std::uint8_t* dados, std::size_t tamanho) {
   TEntradaFuzz e;
@@ -44,4 +48,15 @@ TEntradaFuzz LerEntrada(const std::uint8_t* dados, std::size_t tamanho) {
   return e;
 }
 
+void Decodificar(const std::uint8_t* dados, std::size_t tamanho,
+                 std::initializer_list<TDecodificador> decodificadores) {
+  const TEntradaFuzz e = LerEntrada(dados, tamanho);
+  decodificadores.begin()[e.seletor % decodificadores.size()](e);
+}
+
 } // namespace sondex::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sondex::fuzz::PrepararAlvo();
+  return 0;
+}

@@ -45,11 +45,6 @@ void Carregar(TJsonClientDataSet& mestre, unsigned forma, const fuzz::TEntradaFu
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const auto e = sondex::fuzz::LerEntrada(dados, tamanho);
   TJsonClientDataSet mestre("jcdsMestre");

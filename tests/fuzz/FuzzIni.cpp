@@ -16,7 +16,20 @@ namespace {
 
 using namespace sondex;
 
+// The file every input is written to, in a temporary folder of the run's own, made at the first
+// input (the folder goes at exit, before the path itself is destroyed).
 std::filesystem::path arquivo;
+
+const std::filesystem::path& Arquivo() {
+  if (arquivo.empty()) {
+    const auto pasta = std::filesystem::temp_directory_path() /
+                       ("sondex-fuzz-ini-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(pasta);
+    arquivo = pasta / "veeder.ini";
+    std::atexit([] { std::filesystem::remove_all(arquivo.parent_path()); });
+  }
+  return arquivo;
+}
 
 // Names the file can hold as they are: not blank-edged, no bracket, "=", comment mark or line
 // break.
@@ -40,16 +53,6 @@ void Falha(const char* oque) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  arquivo = std::filesystem::temp_directory_path() /
-            ("sondex-fuzz-ini-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(arquivo);
-  std::atexit([] { std::filesystem::remove_all(arquivo.parent_path()); });
-  arquivo /= "veeder.ini";
-  return 0;
-}
-
 // The parameter line names the section and the key ("CONFIGURACAO;PORTA"); the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const auto e = fuzz::LerEntrada(dados, tamanho);
@@ -58,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const std::string_view chave =
       separador == std::string_view::npos ? std::string_view() : e.parametro.substr(separador + 1);
   {
-    std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+    std::ofstream saida(Arquivo(), std::ios::binary | std::ios::trunc);
     saida.write(e.dados.data(), static_cast<std::streamsize>(e.dados.size()));
   }
-  TIniFile ini(arquivo);
+  TIniFile ini(Arquivo());
   (void)ini.ReadString(secao, chave, "padrao");
   (void)ini.ReadInteger(secao, chave, 0);
   (void)ini.SectionExists(secao);

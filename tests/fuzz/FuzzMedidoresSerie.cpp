@@ -72,35 +72,10 @@ void NumeroTanque(const fuzz::TEntradaFuzz& e) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  const auto e = sondex::fuzz::LerEntrada(dados, tamanho);
-  switch (e.seletor % 7) {
-  case 0:
-    Telemed(e, false);
-    break;
-  case 1:
-    Telemed(e, true);
-    break;
-  case 2:
-    Rsp(e);
-    break;
-  case 3:
-    Nexxo(e);
-    break;
-  case 4:
-    MedLiq(e);
-    break;
-  case 5:
-    MedTest(e);
-    break;
-  default:
-    NumeroTanque(e);
-    break;
-  }
+  sondex::fuzz::Decodificar(dados, tamanho,
+                            {[](const sondex::fuzz::TEntradaFuzz& e) { Telemed(e, false); },
+                             [](const sondex::fuzz::TEntradaFuzz& e) { Telemed(e, true); }, Rsp,
+                             Nexxo, MedLiq, MedTest, NumeroTanque});
   return 0;
 }

@@ -69,26 +69,10 @@ void Colunas(const fuzz::TEntradaFuzz& e) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  const auto e = sondex::fuzz::LerEntrada(dados, tamanho);
-  switch (e.seletor % 4) {
-  case 0:
-    CarregarEReescrever(e.resto);
-    break;
-  case 1:
-    Json(e);
-    break;
-  case 2:
-    Entidade(e);
-    break;
-  default:
-    Colunas(e);
-    break;
-  }
+  sondex::fuzz::Decodificar(
+      dados, tamanho,
+      {[](const sondex::fuzz::TEntradaFuzz& e) { CarregarEReescrever(e.resto); }, Json, Entidade,
+       Colunas});
   return 0;
 }

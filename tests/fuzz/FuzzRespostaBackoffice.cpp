@@ -88,26 +88,7 @@ void Ler(const fuzz::TEntradaFuzz& e) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  const auto e = sondex::fuzz::LerEntrada(dados, tamanho);
-  switch (e.seletor % 4) {
-  case 0:
-    Julgar(e);
-    break;
-  case 1:
-    Texto(e);
-    break;
-  case 2:
-    Limpar(e);
-    break;
-  default:
-    Ler(e);
-    break;
-  }
+  sondex::fuzz::Decodificar(dados, tamanho, {Julgar, Texto, Limpar, Ler});
   return 0;
 }

@@ -71,29 +71,7 @@ void Fusion(const fuzz::TEntradaFuzz& e) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  const auto e = sondex::fuzz::LerEntrada(dados, tamanho);
-  switch (e.seletor % 5) {
-  case 0:
-    Nkl(e);
-    break;
-  case 1:
-    TecNivel(e);
-    break;
-  case 2:
-    TelemedRede(e);
-    break;
-  case 3:
-    ExcelBr(e);
-    break;
-  default:
-    Fusion(e);
-    break;
-  }
+  sondex::fuzz::Decodificar(dados, tamanho, {Nkl, TecNivel, TelemedRede, ExcelBr, Fusion});
   return 0;
 }

@@ -13,11 +13,6 @@ constexpr std::string_view kOperacao = "BuscarTanquesCevJsonAuth";
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   using namespace sondex;
   const std::string_view resposta(reinterpret_cast<const char*>(dados), tamanho);

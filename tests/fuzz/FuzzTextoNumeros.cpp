@@ -53,26 +53,10 @@ void Separar(const fuzz::TEntradaFuzz& e) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  const auto e = sondex::fuzz::LerEntrada(dados, tamanho);
-  switch (e.seletor % 4) {
-  case 0:
-    Datas(e.resto);
-    break;
-  case 1:
-    Numeros(e.resto);
-    break;
-  case 2:
-    Formatar(e);
-    break;
-  default:
-    Separar(e);
-    break;
-  }
+  sondex::fuzz::Decodificar(dados, tamanho,
+                            {[](const sondex::fuzz::TEntradaFuzz& e) { Datas(e.resto); },
+                             [](const sondex::fuzz::TEntradaFuzz& e) { Numeros(e.resto); },
+                             Formatar, Separar});
   return 0;
 }

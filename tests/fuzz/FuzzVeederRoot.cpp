@@ -50,26 +50,7 @@ void Campos(const fuzz::TEntradaFuzz& e) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sondex::fuzz::PrepararAlvo();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  const auto e = sondex::fuzz::LerEntrada(dados, tamanho);
-  switch (e.seletor % 4) {
-  case 0:
-    Inventario(e);
-    break;
-  case 1:
-    Quadro(e);
-    break;
-  case 2:
-    Entregas(e);
-    break;
-  default:
-    Campos(e);
-    break;
-  }
+  sondex::fuzz::Decodificar(dados, tamanho, {Inventario, Quadro, Entregas, Campos});
   return 0;
 }
