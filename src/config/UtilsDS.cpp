@@ -329,6 +329,11 @@ void UtilsDS::XmlToCds(std::string_view xml, TClientDataSet& cds) {
           GravarPacote(*campo, atributo.value());
         }
       }
+    } catch (const EConvertError& erro) {
+      // A value its column cannot hold (a number past the column's range, a date that is none)
+      // makes the packet invalid, as a broken structure does.
+      cds.Cancel();
+      throw EDatabaseError(std::string("Pacote XML inválido: ") + erro.what());
     } catch (...) {
       cds.Cancel();
       throw;

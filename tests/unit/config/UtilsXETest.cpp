@@ -150,6 +150,26 @@ TEST(UtilsXE, EntityToTableAndBack) {
   doXml.loadXMLData("não é xml"); // ignored
 }
 
+TEST(UtilsDS, APacketValueItsColumnCannotHoldMakesThePacketInvalid) {
+  const std::string cabecalho = R"(<?xml version="1.0"?><DATAPACKET Version="2.0"><METADATA>)"
+                                R"(<FIELDS><FIELD attrname="MED_CD_MEDIDOR" fieldtype="i4"/>)"
+                                R"(</FIELDS></METADATA><ROWDATA>)";
+  // Past the column's range, and no number at all.
+  for (const char* valor : {"133333333333333333", "sete"}) {
+    TClientDataSet cds("cds");
+    try {
+      UtilsDS::XmlToCds(cabecalho + R"(<ROW MED_CD_MEDIDOR="1"/><ROW MED_CD_MEDIDOR=")" + valor +
+                            R"("/></ROWDATA></DATAPACKET>)",
+                        cds);
+      ADD_FAILURE() << valor << " was taken";
+    } catch (const EDatabaseError& erro) {
+      const std::string mensagem = erro.what();
+      EXPECT_TRUE(mensagem.starts_with("Pacote XML inválido: ")) << mensagem;
+      EXPECT_NE(mensagem.find(valor), std::string::npos) << mensagem;
+    }
+  }
+}
+
 TEST(UtilsXE, TableColumnThatDoesNotFitThePropertyNamesTheColumn) {
   TClientDataSet cds("cds");
   UtilsDS::Campo_AdicionaLista("PRO_CD_PRODUTO,ftString,10", cds);
