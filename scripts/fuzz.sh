@@ -4,14 +4,18 @@
 #
 #   scripts/fuzz.sh [--smoke | SECONDS_PER_TARGET] [target ...]
 #
-# --smoke (the test command's run) and the default give each target 20 s. Seeds come from the
+# --smoke (the test command's run) and the default give each target 20 s; --smoke also fixes the
+# fuzzer's random seed, so the test command tries the same mutations on every run and does not pass
+# or fail by luck (a longer run explores with a new seed each time). Seeds come from the
 # recorded gauge exchanges at every run; the corpus grown and any findings live in a temporary
 # folder, kept and printed when something was found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 segundos=20
+semente=()
 if [ "${1:-}" = "--smoke" ]; then
+  semente=(-seed=1)
   shift
 elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   segundos=$1
@@ -61,7 +65,7 @@ dicionario() {
 rodar() {
   local alvo=$1
   local corpus="$trabalho/corpus/$alvo"
-  local opcoes=(-max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048
+  local opcoes=(-max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 "${semente[@]}"
     -artifact_prefix="$trabalho/achados/$alvo-" -print_final_stats=1)
   local dic
   dic=$(dicionario "$alvo")
